@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (override with BUILD_DIR).
+# Configures and builds into build/ (override with BUILD_DIR): every target, or only the
+# targets named as arguments (scripts/build.sh wattmere).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"

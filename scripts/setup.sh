@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-qpa-plugins libgl-dev
+    qt6-qpa-plugins libqt6opengl6-dev libgl-dev
     libbenchmark-dev
     xvfb xauth
+    poppler-utils
 )
 
 missing=()

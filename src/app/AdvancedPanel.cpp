@@ -38,7 +38,7 @@ void AdvancedPanel::enterAdvancedMode() {
     m_analysis.RecalculateAll();
     window.setText(Field::A174, window.text(Field::A144));
     window.setText(Field::A175, window.text(Field::A149));
-    window.editFlags().advancedModeOn = true;
+    window.setAdvancedModeOn(true);
 }
 
 void AdvancedPanel::enterCurveField(Field id, const QString& text) {
@@ -94,11 +94,10 @@ void AdvancedPanel::goBackToStep2() {
         return;
     curves.FitCurve();
     // A failing energy calculation must also show its dialog here, as during a page change.
-    WindowFlags& flags = window.editFlags();
-    const bool stepChange = flags.stepChange;
-    flags.stepChange = true;
+    const bool stepChange = window.flags().stepChange;
+    window.setStepChange(true);
     m_analysis.RecalculateAll();
-    window.editFlags().stepChange = stepChange;
+    window.setStepChange(stepChange);
     if (window.flags().calcError)
         return;
     showSystemDataPanel(window);
@@ -120,7 +119,7 @@ void AdvancedPanel::restoreDefaults() {
     };
     setCurveTextColour(colours::white);
     model.designMemory().clearCouplingTexts();
-    window.editFlags().defaultsPending = true;
+    window.setDefaultsPending(true);
     FieldBinding& binding = m_analysis.binding();
     binding.setCurveDefaultsForSelection(TransferMode::ShowDefaults);
     if (binding.ValidateSystemData(false))

@@ -10,7 +10,7 @@ void Analysis::create() {
     m_model.defineParameterTable(false);
     m_binding.set_fieldsA(TransferMode::ShowDefaults);
     m_binding.SystemDataSelectionChange();
-    m_model.window().editFlags().created = true;
+    m_model.window().setCreated(true);
 }
 
 void Analysis::setUpNewAnalysis(Application application) {
@@ -57,36 +57,32 @@ void Analysis::applyApplicationCaptions() {
             ? activeCaption(Quantity::Pressure, m_model.application(), m_model.units())
             : QString();
     const QString flowPercent = m_model.word("Flow_Word");
+    ChartEdit edit(window);
     for (Chart id : {Chart::CurveChart, Chart::Chart1, Chart::Chart2, Chart::ControlChart2}) {
-        ChartState& chart = window.editChart(id);
+        ChartState& chart = edit.chart(id);
         chart.titleLines = QStringList{curveTitle};
         chart.left.title = pressureCaption;
         if (id == Chart::CurveChart || id == Chart::ControlChart2)
             chart.bottom.title = flowPercent;
-        window.chartEdited(id);
     }
     const QString curveWord = m_model.word(fan ? "Fan_Word" : "Pump_Word");
-    for (Series id : {Series::PointSeries2, Series::PointSeries2A, Series::PointSeries5A,
-                      Series::PointSeries4}) {
-        window.editSeries(id).title = curveWord;
-        window.seriesEdited(id);
-    }
+    for (Series id :
+         {Series::PointSeries2, Series::PointSeries2A, Series::PointSeries5A, Series::PointSeries4})
+        edit.series(id).title = curveWord;
     const std::pair<Chart, const char*> titled[] = {{Chart::PowerChart1, "Power Required"},
                                                     {Chart::PowerChart2, "Annual Energy Required"},
                                                     {Chart::PayBackChart1, "Payback"},
                                                     {Chart::DutyChart3, "Duty Cycle"}};
     for (const auto& [id, title] : titled) {
-        ChartState& chart = window.editChart(id);
+        ChartState& chart = edit.chart(id);
         chart.titleLines = QStringList{QString::fromLatin1(title)};
         if (id != Chart::PayBackChart1)
             chart.bottom.title = flowPercent;
-        window.chartEdited(id);
     }
-    ChartState& payback = window.editChart(Chart::PayBackChart1);
+    ChartState& payback = edit.chart(Chart::PayBackChart1);
     payback.left.title = m_model.word("Savings_Word") + QStringLiteral(" (") +
                          currencySymbol(m_model.units()) + u')';
     payback.bottom.title = m_model.text("IDS_89");
-    window.chartEdited(Chart::PayBackChart1);
 }
 
 bool Analysis::SystemDataComplete() const {
@@ -112,14 +108,16 @@ bool Analysis::SystemDataComplete() const {
 }
 
 void Analysis::RecalculateAll() {
+    WindowState& window = m_model.window();
+    // Charts and series are announced once, when the whole recalculation is done.
+    ChartEdit edit(window);
     m_model.refreshUnitLabels();
-    WindowFlags& flags = m_model.window().editFlags();
-    flags.calcError = false;
+    window.setCalcError(false);
     if (!SystemDataComplete())
         return;
-    if (flags.created && flags.defaultsPending) {
+    if (window.flags().created && window.flags().defaultsPending) {
         m_model.designMemory().clearCouplingTexts();
-        flags.defaultsPending = false;
+        window.setDefaultsPending(false);
         m_binding.setCurveDefaultsForSelection(TransferMode::ShowDefaults);
         CompleteDesignPoint();
         if (!m_curves.CheckCurveData(false))

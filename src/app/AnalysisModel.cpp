@@ -95,18 +95,18 @@ void AnalysisModel::showCurveNote(const QString& text) {
 
 void AnalysisModel::ResetDesignState() {
     m_designMemory = DesignMemory{};
-    m_window.editFlags().defaultsPending = true;
+    m_window.setDefaultsPending(true);
     const Series curveSeries[] = {
         Series::PointSeries1, Series::PointSeries2, Series::PointSeries1A, Series::PointSeries2A,
         Series::PointSeries3, Series::PointSeries4, Series::PointSeries5,  Series::PointSeries5A,
         Series::SurgeSeries1, Series::SurgeSeries2, Series::SurgeSeries3,  Series::SurgeSeries4};
+    ChartEdit edit(m_window);
     for (Series id : curveSeries) {
-        SeriesState& series = m_window.editSeries(id);
+        SeriesState& series = edit.series(id);
         series.points.clear();
         if (id == Series::SurgeSeries1 || id == Series::SurgeSeries2 ||
             id == Series::SurgeSeries3 || id == Series::SurgeSeries4)
             series.active = false;
-        m_window.seriesEdited(id);
     }
 }
 

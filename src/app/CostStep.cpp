@@ -18,7 +18,8 @@ void readAmounts(const AnalysisModel& model, Field first, std::array<double, N>&
 
 CostStep::CostStep(AnalysisModel& model, CalculationState& state) : m_model(model), m_state(state) {
     // The payback chart's design: years 0 to 5 until a shorter span is chosen.
-    ChartState& payback = m_model.window().editChart(Chart::PayBackChart1);
+    ChartEdit edit(m_model.window());
+    ChartState& payback = edit.chart(Chart::PayBackChart1);
     payback.bottom.automaticMinimum = false;
     payback.bottom.minimum = 0.0;
     payback.bottom.automaticMaximum = false;
@@ -122,33 +123,31 @@ void CostStep::showSavings() {
 
     // Below zero the value axis starts a tenth under the investment, so the start of the
     // curve does not sit on the chart's edge.
-    ChartState& chart = window.editChart(Chart::PayBackChart1);
+    ChartEdit edit(window);
+    ChartState& chart = edit.chart(Chart::PayBackChart1);
     const double start = savings.PaybackCurve[0];
     chart.left.automaticMinimum = start >= 0.0;
     chart.left.automaticMaximum = true;
     if (start < 0.0)
         chart.left.minimum = 1.1 * start;
-    window.chartEdited(Chart::PayBackChart1);
 
-    SeriesState& curve = window.editSeries(Series::PaybackChart);
-    SeriesState& zero = window.editSeries(Series::PayBackNull);
+    SeriesState& curve = edit.series(Series::PaybackChart);
+    SeriesState& zero = edit.series(Series::PayBackNull);
     curve.points.clear();
     zero.points.clear();
     for (std::size_t year = 0; year < savings.PaybackCurve.size(); ++year) {
         curve.points.emplace_back(static_cast<double>(year), savings.PaybackCurve[year]);
         zero.points.emplace_back(static_cast<double>(year), 0.0);
     }
-    window.seriesEdited(Series::PaybackChart);
-    window.seriesEdited(Series::PayBackNull);
 }
 
 void CostStep::setPaybackYears(int comboIndex) {
     if (comboIndex < 0 || comboIndex >= paybackYearChoices)
         return;
-    ChartState& chart = m_model.window().editChart(Chart::PayBackChart1);
+    ChartEdit edit(m_model.window());
+    ChartState& chart = edit.chart(Chart::PayBackChart1);
     chart.bottom.automaticMaximum = false;
     chart.bottom.maximum = comboIndex + 1;
-    m_model.window().chartEdited(Chart::PayBackChart1);
 }
 
 } // namespace wattmere

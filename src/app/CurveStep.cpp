@@ -63,15 +63,15 @@ const char* CurveStep::byApplication(const char* fanKey, const char* pumpKey) co
 }
 
 void CurveStep::setCalcError() {
-    m_model.window().editFlags().calcError = true;
+    m_model.window().setCalcError(true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Design point completion
 
 bool CurveStep::writeFinite(Field id, double value, int decimals) {
-    // An overflow raised a floating-point fault on the original platform and ended the
-    // completion; here it is tested for, so that no field is emptied by a value without text.
+    // A value that overflowed has no text to show: the completion ends here, so that no field
+    // is emptied by it.
     if (!std::isfinite(value))
         return false;
     m_model.writeNumber(id, value, decimals);
@@ -341,24 +341,24 @@ void CurveStep::FitCurve() {
 // ---------------------------------------------------------------------------------------------
 // Curve charts
 
-void CurveStep::clearSeries(Series id) {
-    m_model.window().editSeries(id).points.clear();
+namespace {
+
+// Appends a point in the user's units as given.
+void addPoint(SeriesState& series, double x, double y) {
+    series.points.emplace_back(x, y);
 }
 
-void CurveStep::addPoint(Series id, double x, double y) {
-    m_model.window().editSeries(id).points.emplace_back(x, y);
-}
+} // namespace
 
-void CurveStep::styleCurveSeries() {
-    WindowState& window = m_model.window();
+void CurveStep::styleCurveSeries(ChartEdit& edit) {
     for (Series id : curveChartSeries()) {
-        SeriesState& series = window.editSeries(id);
+        SeriesState& series = edit.series(id);
         series.colour = colourOf(id);
         series.penWidth = curvePenWidth;
     }
 }
 
-bool CurveStep::drawEquipmentCurve() {
+bool CurveStep::drawEquipmentCurve(ChartEdit& edit) {
     WindowState& window = m_model.window();
     CurveState& curve = m_state.Curve;
 
@@ -370,11 +370,11 @@ bool CurveStep::drawEquipmentCurve() {
     }
 
     for (Series id : equipmentSeries)
-        clearSeries(id);
+        edit.series(id).points.clear();
     const QString flowTitle = window.caption(Label::Label11) + QStringLiteral(" (") +
                               window.caption(Label::A152Ext) + u')';
     for (Chart id : {Chart::Chart1, Chart::Chart2})
-        window.editChart(id).bottom.title = flowTitle;
+        edit.chart(id).bottom.title = flowTitle;
 
     CurveTable& table = m_model.isPump() ? curve.PumpTable : curve.FanTable;
     // The coefficients are evaluated with the shape they were fitted for: a cubic read as a
@@ -383,65 +383,78 @@ bool CurveStep::drawEquipmentCurve() {
         return false;
     const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
     const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
+    SeriesState& percentCurve = edit.series(Series::PointSeries2);
+    SeriesState& controlPercentCurve = edit.series(Series::PointSeries4);
+    SeriesState& flowCurve = edit.series(Series::PointSeries2A);
+    SeriesState& advancedFlowCurve = edit.series(Series::PointSeries5A);
     for (int i = 0; i < CurveTable::rowCount; ++i) {
         const CurvePoint& row = table.row(i);
         if (!(curve.CurveStartFlow <= row.flow && row.flow <= curve.CurveEndFlow))
             continue;
         const double head = toHead(row.head);
         const double flow = toFlow(row.flow);
-        addPoint(Series::PointSeries2, i, head);
-        addPoint(Series::PointSeries4, i, head);
-        addPoint(Series::PointSeries2A, flow, head);
-        addPoint(Series::PointSeries5A, flow, head);
+        addPoint(percentCurve, i, head);
+        addPoint(controlPercentCurve, i, head);
+        addPoint(flowCurve, flow, head);
+        addPoint(advancedFlowCurve, flow, head);
     }
 
-    AxisState& flowAxis = window.editChart(Chart::Chart1).bottom;
+    AxisState& flowAxis = edit.chart(Chart::Chart1).bottom;
     flowAxis.automaticMaximum = false;
     flowAxis.maximum = m_model.toDisplay(Quantity::Flow, curve.CurveEndFlow);
 
     for (Series id : surgeSeries) {
-        clearSeries(id);
-        addPoint(id, 0.0, 0.0);
+        SeriesState& series = edit.series(id);
+        series.points.clear();
+        addPoint(series, 0.0, 0.0);
     }
     if (!curve.Surge.rebuild(table, curve.StartFlowRatio, curve.DesignFlow, curve.DesignHead,
                              m_model.application()))
         return false;
-    fillSurgeSeries();
+    fillSurgeSeries(edit);
     return true;
 }
 
-void CurveStep::fillSurgeSeries() {
+void CurveStep::fillSurgeSeries(ChartEdit& edit) {
     const SurgeLine& surge = m_state.Curve.Surge;
     const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
     const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
+    SeriesState& flowLine = edit.series(Series::SurgeSeries1);
+    SeriesState& advancedFlowLine = edit.series(Series::SurgeSeries2);
+    SeriesState& percentLine = edit.series(Series::SurgeSeries3);
+    SeriesState& controlPercentLine = edit.series(Series::SurgeSeries4);
     for (int k = 1; k < surge.pointCount(); ++k) {
         const SurgePoint& point = surge.point(k);
         const double head = toHead(point.head);
         const double flow = toFlow(point.flow);
-        addPoint(Series::SurgeSeries1, flow, head);
-        addPoint(Series::SurgeSeries2, flow, head);
-        addPoint(Series::SurgeSeries3, 100.0 * point.flowRatio, head);
-        addPoint(Series::SurgeSeries4, 100.0 * point.flowRatio, head);
+        addPoint(flowLine, flow, head);
+        addPoint(advancedFlowLine, flow, head);
+        addPoint(percentLine, 100.0 * point.flowRatio, head);
+        addPoint(controlPercentLine, 100.0 * point.flowRatio, head);
     }
 }
 
-bool CurveStep::drawControlCurve() {
+bool CurveStep::drawControlCurve(ChartEdit& edit) {
     CurveState& curve = m_state.Curve;
     readHeads();
     for (Series id : controlSeries)
-        clearSeries(id);
+        edit.series(id).points.clear();
     if (!curve.Control.build(curve.DesignHead, curve.StaticHead, curve.DesignFlow))
         return false;
     const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
     const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
+    SeriesState& percentCurve = edit.series(Series::PointSeries1);
+    SeriesState& controlPercentCurve = edit.series(Series::PointSeries3);
+    SeriesState& flowCurve = edit.series(Series::PointSeries1A);
+    SeriesState& advancedFlowCurve = edit.series(Series::PointSeries5);
     for (int i = 0; i < ControlCurve::pointCount; ++i) {
         const CurvePoint& point = curve.Control.point(i);
         const double head = toHead(point.head);
         const double flow = toFlow(point.flow);
-        addPoint(Series::PointSeries1, i, head);
-        addPoint(Series::PointSeries3, i, head);
-        addPoint(Series::PointSeries1A, flow, head);
-        addPoint(Series::PointSeries5, flow, head);
+        addPoint(percentCurve, i, head);
+        addPoint(controlPercentCurve, i, head);
+        addPoint(flowCurve, flow, head);
+        addPoint(advancedFlowCurve, flow, head);
     }
     return true;
 }
@@ -449,16 +462,13 @@ bool CurveStep::drawControlCurve() {
 void CurveStep::redrawCurves() {
     if (m_model.application() == Application::None)
         return;
-    styleCurveSeries();
-    if (!drawEquipmentCurve())
+    // Every curve chart and series is announced once, when the redraw ends, if it changed.
+    ChartEdit edit(m_model.window());
+    styleCurveSeries(edit);
+    if (!drawEquipmentCurve(edit))
         setCalcError();
-    if (!drawControlCurve())
+    if (!drawControlCurve(edit))
         setCalcError();
-    WindowState& window = m_model.window();
-    for (Chart id : {Chart::CurveChart, Chart::Chart1, Chart::Chart2, Chart::ControlChart2})
-        window.chartEdited(id);
-    for (Series id : curveChartSeries())
-        window.seriesEdited(id);
 }
 
 } // namespace wattmere

@@ -43,14 +43,11 @@ private:
     bool writeHeadBlock(double displayHead);
     bool writeEfficiencyBlock();
     bool writeFlowBlock(double designFlow);
-    // The halves of the redraw; each returns false when it failed.
-    bool drawEquipmentCurve();
-    bool drawControlCurve();
-    void styleCurveSeries();
-    void fillSurgeSeries();
-    // A series emptied, or a point added, in the user's units as given.
-    void clearSeries(Series id);
-    void addPoint(Series id, double x, double y);
+    // The halves of the redraw, inside its chart edit; each returns false when it failed.
+    bool drawEquipmentCurve(ChartEdit& edit);
+    bool drawControlCurve(ChartEdit& edit);
+    void styleCurveSeries(ChartEdit& edit);
+    void fillSurgeSeries(ChartEdit& edit);
 
     AnalysisModel& m_model;
     CalculationState& m_state;

@@ -38,7 +38,7 @@ void DutyCycleStep::compute() {
 
     const std::optional<DutyCycleOutcome> outcome = computeDutyCycle(inputs);
     if (!outcome) {
-        window.editFlags().calcError = true;
+        window.setCalcError(true);
         return;
     }
     m_state.Duty = outcome->Cycle;
@@ -67,8 +67,9 @@ void DutyCycleStep::compute() {
 void DutyCycleStep::showDutyCharts(bool complete) {
     WindowState& window = m_model.window();
     const DutyCycle& duty = m_state.Duty;
+    ChartEdit edit(window);
     for (Series id : {Series::DutySeries1, Series::DutySeries2, Series::DutySeries3}) {
-        SeriesState& series = window.editSeries(id);
+        SeriesState& series = edit.series(id);
         series.points.clear();
         for (int k = 1; k <= bandCount; ++k)
             series.points.emplace_back(duty.BandFlowPercent[k], duty.DutyPercent[k]);
@@ -78,16 +79,14 @@ void DutyCycleStep::showDutyCharts(bool complete) {
             series.brushColour = complete ? colours::black : colours::red;
             series.brush = complete ? BrushStyle::Solid : BrushStyle::DiagonalCross;
         }
-        window.seriesEdited(id);
     }
     const QString flowTitle = m_model.word("Flow_Word");
     const QString timeTitle = m_model.word("Time_Word");
     for (Chart id : {Chart::DutyChart, Chart::DutyChart3, Chart::DutyCycleChart}) {
-        ChartState& chart = window.editChart(id);
+        ChartState& chart = edit.chart(id);
         chart.titleLines = QStringList{QString::fromLatin1(dutyPageCaption)};
         chart.bottom.title = flowTitle;
         chart.left.title = timeTitle;
-        window.chartEdited(id);
     }
 }
 

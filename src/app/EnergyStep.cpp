@@ -92,8 +92,7 @@ void EnergyStep::run() {
     m_state.CostPerKWh = inputs.CostPerKWh;
     m_state.MotorPower = inputs.MotorPower;
 
-    WindowFlags& flags = m_model.window().editFlags();
-    if (flags.calcError)
+    if (m_model.window().flags().calcError)
         return;
 
     const EnergyOutcome outcome =
@@ -113,7 +112,7 @@ void EnergyStep::run() {
         reportArithmeticFailure();
         return;
     case EnergyOutcome::TwoSpeedSolverFailure:
-        flags.calcError = true;
+        m_model.window().setCalcError(true);
         return;
     case EnergyOutcome::NoAnalysis:
         return;
@@ -132,19 +131,16 @@ void EnergyStep::reportInvalidSystemData() {
 }
 
 void EnergyStep::reportArithmeticFailure() {
-    WindowFlags& flags = m_model.window().editFlags();
-    if (flags.stepChange)
+    if (m_model.window().flags().stepChange)
         m_model.inform("IDS_18");
     m_model.showCurveNote(m_model.text("IDS_19"));
-    flags.calcError = true;
+    m_model.window().setCalcError(true);
 }
 
 void EnergyStep::setSurgeSeriesActive(bool active) {
-    WindowState& window = m_model.window();
-    for (Series id : surgeSeries) {
-        window.editSeries(id).active = active;
-        window.seriesEdited(id);
-    }
+    ChartEdit edit(m_model.window());
+    for (Series id : surgeSeries)
+        edit.series(id).active = active;
 }
 
 void EnergyStep::markLimits(Label top, const SystemResult& result) {
@@ -183,19 +179,18 @@ void EnergyStep::showDriveResults() {
     }
     window.setCaption(Label::DRIVETOTALKWHR, grouped(drive.AnnualEnergy));
 
-    SeriesState& power = window.editSeries(Series::PowerRequired_Drive);
+    ChartEdit edit(window);
+    SeriesState& power = edit.series(Series::PowerRequired_Drive);
     power.points.clear();
     for (int p = 0; p <= maxFlowPoint; ++p)
         power.points.emplace_back(p, kilowatts(drive.InputPower[p]));
-    window.seriesEdited(Series::PowerRequired_Drive);
 
-    SeriesState& energy = window.editSeries(Series::PowerRequired_Anu_Drive);
+    SeriesState& energy = edit.series(Series::PowerRequired_Anu_Drive);
     energy.points.clear();
     if (m_model.isFan())
         energy.points.emplace_back(0.0, 0.0);
     for (int k = 1; k <= bandCount; ++k)
         energy.points.emplace_back(duty.BandFlowPercent[k], drive.BandEnergy[k]);
-    window.seriesEdited(Series::PowerRequired_Anu_Drive);
 }
 
 void EnergyStep::showSelectedComparison() {
@@ -235,8 +230,9 @@ void EnergyStep::clearComparisonMarks() {
 void EnergyStep::titleComparisonSeries() {
     WindowState& window = m_model.window();
     const QString title = window.caption(Label::SystemName) + u' ';
+    ChartEdit edit(window);
     for (Series id : {Series::PowerRequired_Compare, Series::PowerRequired_Anu_Compare}) {
-        SeriesState& series = window.editSeries(id);
+        SeriesState& series = edit.series(id);
         series.points.clear();
         series.title = title;
     }
@@ -292,15 +288,16 @@ void EnergyStep::showBandedComparison(Choice system) {
         markLimits(Label::SURGE100, *result);
     }
 
-    titleComparisonSeries();
-    std::vector<QPointF>& power = window.editSeries(Series::PowerRequired_Compare).points;
-    for (int p = 0; p <= maxFlowPoint; ++p)
-        power.emplace_back(p, kilowatts(result->InputPower[p]));
-    std::vector<QPointF>& bars = window.editSeries(Series::PowerRequired_Anu_Compare).points;
-    for (int k = 1; k <= bandCount; ++k)
-        bars.emplace_back(duty.BandFlowPercent[k], result->BandEnergy[k]);
-    window.seriesEdited(Series::PowerRequired_Compare);
-    window.seriesEdited(Series::PowerRequired_Anu_Compare);
+    {
+        ChartEdit edit(window);
+        titleComparisonSeries();
+        std::vector<QPointF>& power = edit.series(Series::PowerRequired_Compare).points;
+        for (int p = 0; p <= maxFlowPoint; ++p)
+            power.emplace_back(p, kilowatts(result->InputPower[p]));
+        std::vector<QPointF>& bars = edit.series(Series::PowerRequired_Anu_Compare).points;
+        for (int k = 1; k <= bandCount; ++k)
+            bars.emplace_back(duty.BandFlowPercent[k], result->BandEnergy[k]);
+    }
 
     for (int k = 1; k <= bandCount; ++k)
         window.setCaption(bandRow(Label::ENC100, k), grouped(result->BandEnergy[k]));
@@ -339,11 +336,12 @@ void EnergyStep::showTwoSpeedComparison() {
         window.setCaption(Label::ENC90, lowText + grouped(result.BandEnergy[2]));
     }
 
+    ChartEdit edit(window);
     titleComparisonSeries();
     if (!noFlow) {
         const double highWeighted = kilowatts(energy.TwoSpeedWeighted[HighSpeedFlow]);
         const double lowWeighted = kilowatts(energy.TwoSpeedWeighted[low]);
-        std::vector<QPointF>& power = window.editSeries(Series::PowerRequired_Compare).points;
+        std::vector<QPointF>& power = edit.series(Series::PowerRequired_Compare).points;
         for (int p = 0; p <= maxFlowPoint; ++p) {
             if (p > low) {
                 power.emplace_back(p, highWeighted);
@@ -353,12 +351,10 @@ void EnergyStep::showTwoSpeedComparison() {
             if (p == low)
                 power.emplace_back(p, highWeighted);
         }
-        std::vector<QPointF>& bars = window.editSeries(Series::PowerRequired_Anu_Compare).points;
+        std::vector<QPointF>& bars = edit.series(Series::PowerRequired_Anu_Compare).points;
         bars.emplace_back(low, result.BandEnergy[2]);
         bars.emplace_back(HighSpeedFlow, result.BandEnergy[1]);
     }
-    window.seriesEdited(Series::PowerRequired_Compare);
-    window.seriesEdited(Series::PowerRequired_Anu_Compare);
 
     if (noFlow && window.isChecked(Choice::R3)) {
         setErrorLabelsVisible(true);

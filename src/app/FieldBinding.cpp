@@ -71,7 +71,7 @@ void FieldBinding::transfer(Field id, TransferMode mode) {
     const double value = mode == TransferMode::ShowDefaults ? slot.defaultValue : slot.currentValue;
     const int decimals = slot.decimals();
     window.setText(id, styleOf(id) == Style::Plain
-                           ? QString::number(value, 'f', decimals)
+                           ? plainNumberText(value, decimals)
                            : m_model.numbers().FormatDecimals(value, decimals));
 }
 
@@ -319,7 +319,7 @@ void FieldBinding::DetectDesignChange() {
         const double value = m_model.number(remembered.field);
         if (value != memory.*remembered.value) {
             memory.*remembered.value = value;
-            m_model.window().editFlags().defaultsPending = true;
+            m_model.window().setDefaultsPending(true);
             memory.clearCouplingTexts();
         }
     }
@@ -427,7 +427,7 @@ void FieldBinding::restoreStep2Defaults() {
     if (m_model.ask("IDS_23", PromptKind::Confirmation, PromptButtons::YesCancel) !=
         PromptAnswer::Yes)
         return;
-    m_model.window().editFlags().advancedModeOn = false;
+    m_model.window().setAdvancedModeOn(false);
     set_fields2(TransferMode::ShowDefaults);
     m_model.ResetDesignState();
     m_hooks.RecalculateAll();

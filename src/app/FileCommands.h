@@ -4,6 +4,8 @@
 
 namespace wattmere {
 
+class AnalysisModel;
+
 class FileCommands {
 public:
     virtual ~FileCommands() = default;
@@ -15,6 +17,11 @@ public:
 
     // Forgets the current file path, so that the next save asks for a name.
     virtual void forgetCurrentFile() = 0;
+
+    // The save question (Yes, No, Cancel) before the running analysis is replaced by another:
+    // Yes saves it, No lets it go, Cancel keeps it. True when the replacement may go on, and
+    // the current file is then forgotten. An analysis that was not written is not replaced.
+    bool saveBeforeReplacing(AnalysisModel& model, const char* questionKey);
 };
 
 } // namespace wattmere

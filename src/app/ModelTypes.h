@@ -118,18 +118,24 @@ struct SeriesState {
     std::vector<QPointF> points; // in the order added; bars use x as the bar's place
 };
 
+// Equal in every property and in every point exactly (QPointF's own comparison is fuzzy, which
+// would hide small changes of a series from its views).
+bool sameSeries(const SeriesState& a, const SeriesState& b);
+
 struct AxisState {
     QString title;
     bool automaticMinimum = true;
     bool automaticMaximum = true;
     double minimum = 0.0;
     double maximum = 0.0;
+    bool operator==(const AxisState&) const = default;
 };
 
 struct ChartState {
     QStringList titleLines;
     AxisState left;
     AxisState bottom;
+    bool operator==(const ChartState&) const = default;
 };
 
 // The chart a series is drawn in.

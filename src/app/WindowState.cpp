@@ -13,6 +13,19 @@ template <typename T> bool assign(T& target, const T& value) {
     return true;
 }
 
+// The state i for an edit: at its first touch in an edit, its state so far is kept to compare
+// with when the edit ends.
+template <typename State, std::size_t N>
+State& touchedState(std::array<State, N>& states, std::array<State, N>& before,
+                    std::bitset<N>& touched, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (!touched.test(at)) {
+        touched.set(at);
+        before[at] = states[at];
+    }
+    return states[at];
+}
+
 } // namespace
 
 WindowState::WindowState(QObject* parent) : QObject(parent) {
@@ -185,8 +198,68 @@ void WindowState::setGraphPage(int page) {
 }
 
 void WindowState::setModified(bool modified) {
-    if (assign(m_flags.modified, modified))
-        emit modifiedChanged(modified);
+    if (!assign(m_flags.modified, modified))
+        return;
+    emit modifiedChanged(modified);
+    emit flagsChanged();
+}
+
+void WindowState::setFlag(bool WindowFlags::*flag, bool value) {
+    if (assign(m_flags.*flag, value))
+        emit flagsChanged();
+}
+
+void WindowState::setDefaultsPending(bool pending) {
+    setFlag(&WindowFlags::defaultsPending, pending);
+}
+
+void WindowState::setCalcError(bool error) {
+    setFlag(&WindowFlags::calcError, error);
+}
+
+void WindowState::setAdvancedModeOn(bool on) {
+    setFlag(&WindowFlags::advancedModeOn, on);
+}
+
+void WindowState::setStepChange(bool stepChange) {
+    setFlag(&WindowFlags::stepChange, stepChange);
+}
+
+void WindowState::setLoading(bool loading) {
+    setFlag(&WindowFlags::loading, loading);
+}
+
+void WindowState::setCreated(bool created) {
+    setFlag(&WindowFlags::created, created);
+}
+
+SeriesState& WindowState::touch(Series id) {
+    return touchedState(m_series, m_seriesBefore, m_touchedSeries, indexOf(id));
+}
+
+ChartState& WindowState::touch(Chart id) {
+    return touchedState(m_charts, m_chartsBefore, m_touchedCharts, indexOf(id));
+}
+
+void WindowState::announceChartEdits() {
+    // Taken first: a receiver may open an edit of its own.
+    const auto charts = std::exchange(m_touchedCharts, {});
+    const auto series = std::exchange(m_touchedSeries, {});
+    for (int i = 0; i < countOf<Chart>(); ++i)
+        if (charts.test(i) && !(m_charts[i] == m_chartsBefore[i]))
+            emit chartChanged(static_cast<Chart>(i));
+    for (int i = 0; i < countOf<Series>(); ++i)
+        if (series.test(i) && !sameSeries(m_series[i], m_seriesBefore[i]))
+            emit seriesChanged(static_cast<Series>(i));
+}
+
+ChartEdit::ChartEdit(WindowState& window) : m_window(window) {
+    ++m_window.m_chartEditDepth;
+}
+
+ChartEdit::~ChartEdit() {
+    if (--m_window.m_chartEditDepth == 0)
+        m_window.announceChartEdits();
 }
 
 } // namespace wattmere

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <array>
+#include <bitset>
 
 namespace wattmere {
 
@@ -62,17 +63,16 @@ public:
     void setGraphPage(int page);
 
     const ChartState& chart(Chart id) const { return m_charts[indexOf(id)]; }
-    ChartState& editChart(Chart id) { return m_charts[indexOf(id)]; }
-    void chartEdited(Chart id) { emit chartChanged(id); }
-
     const SeriesState& series(Series id) const { return m_series[indexOf(id)]; }
-    // Series are filled in place (their storage is kept between fills) and announced once.
-    SeriesState& editSeries(Series id) { return m_series[indexOf(id)]; }
-    void seriesEdited(Series id) { emit seriesChanged(id); }
 
     const WindowFlags& flags() const { return m_flags; }
-    WindowFlags& editFlags() { return m_flags; }
     void setModified(bool modified);
+    void setDefaultsPending(bool pending);
+    void setCalcError(bool error);
+    void setAdvancedModeOn(bool on);
+    void setStepChange(bool stepChange);
+    void setLoading(bool loading);
+    void setCreated(bool created);
 
 signals:
     void fieldChanged(wattmere::Field id);
@@ -83,8 +83,16 @@ signals:
     void chartChanged(wattmere::Chart id);
     void seriesChanged(wattmere::Series id);
     void modifiedChanged(bool modified);
+    // Any of the window-wide flags changed (the modified flag also has its own signal).
+    void flagsChanged();
 
 private:
+    friend class ChartEdit;
+    SeriesState& touch(Series id);
+    ChartState& touch(Chart id);
+    void announceChartEdits();
+    void setFlag(bool WindowFlags::*flag, bool value);
+
     std::array<FieldState, countOf<Field>()> m_fields;
     std::array<LabelState, countOf<Label>()> m_labels;
     std::array<ChoiceState, countOf<Choice>()> m_choices;
@@ -94,6 +102,33 @@ private:
     int m_calcPage = 0;
     int m_graphPage = 0;
     WindowFlags m_flags;
+
+    // Chart and series edits: the nesting depth of open ChartEdit scopes, what they touched
+    // and the state each touched chart and series had before (kept between edits, so that a
+    // snapshot reuses its storage).
+    int m_chartEditDepth = 0;
+    std::bitset<countOf<Chart>()> m_touchedCharts;
+    std::bitset<countOf<Series>()> m_touchedSeries;
+    std::array<ChartState, countOf<Chart>()> m_chartsBefore;
+    std::array<SeriesState, countOf<Series>()> m_seriesBefore;
+};
+
+// Charts and series are filled in place, through an edit scope only: when the outermost
+// scope on a window closes, every chart and series touched inside it whose state differs from
+// the state it had before is announced once (charts first, then series). An edit that is
+// never announced, or announced though nothing changed, cannot happen.
+class ChartEdit {
+public:
+    explicit ChartEdit(WindowState& window);
+    ~ChartEdit();
+    ChartEdit(const ChartEdit&) = delete;
+    ChartEdit& operator=(const ChartEdit&) = delete;
+
+    SeriesState& series(Series id) { return m_window.touch(id); }
+    ChartState& chart(Chart id) { return m_window.touch(id); }
+
+private:
+    WindowState& m_window;
 };
 
 } // namespace wattmere

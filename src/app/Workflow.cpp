@@ -186,7 +186,7 @@ void Workflow::CalcPanelChange() {
     if (window.isVisible(Panel::DutyCyclePanel))
         copyStayFields(window, false);
     window.setVisible(Panel::TwoSpeedMotorPanel, false);
-    window.editFlags().stepChange = true;
+    window.setStepChange(true);
     binding.set_fields(TransferMode::Store);
 
     if (window.isChecked(Choice::R3) && !binding.twoSpeedDutyComplete()) {
@@ -251,7 +251,7 @@ void Workflow::CalcPanelChange() {
         showSystemDataPanel(window);
         rebuildPreparedForLines();
         rebuildCostRowNames();
-        window.editFlags().stepChange = false;
+        window.setStepChange(false);
     }
 }
 
@@ -341,7 +341,7 @@ void Workflow::CloseStep1Click() {
     model.setApplication(Application::None);
     // Nothing is left to save.
     window.setModified(false);
-    window.editFlags().advancedModeOn = false;
+    window.setAdvancedModeOn(false);
     window.setText(Field::QNUM, QString());
     window.setText(Field::QNUM1, QString());
     m_projectName.clear();
@@ -367,19 +367,7 @@ bool Workflow::offerToSaveBeforeNew(Application next) {
     const bool runningPump = model.isPump();
     const char* key = next == Application::Fan ? (runningPump ? "IDS_48" : "IDS_49")
                                                : (runningPump ? "IDS_50" : "IDS_51");
-    switch (model.ask(key, PromptKind::Confirmation, PromptButtons::YesNoCancel)) {
-    case PromptAnswer::Yes:
-        // An analysis that was not written is not replaced.
-        if (!m_files.SaveFileClick())
-            return false;
-        break;
-    case PromptAnswer::No:
-        break;
-    default:
-        return false;
-    }
-    m_files.forgetCurrentFile();
-    return true;
+    return m_files.saveBeforeReplacing(model, key);
 }
 
 bool Workflow::passSetupOverview() {
@@ -406,7 +394,7 @@ void Workflow::startAnalysis(Application application) {
     if (!passSetupOverview())
         return;
     WindowState& window = m_analysis.window();
-    window.editFlags().advancedModeOn = false;
+    window.setAdvancedModeOn(false);
     // The panel of the analysis being replaced does not belong to the new one.
     window.setVisible(Panel::TwoSpeedMotorPanel, false);
     m_files.forgetCurrentFile();
@@ -420,7 +408,7 @@ void Workflow::startAnalysis(Application application) {
 }
 
 void Workflow::NewApp() {
-    m_analysis.window().editFlags().advancedModeOn = false;
+    m_analysis.window().setAdvancedModeOn(false);
     if (screen() != Screen::Start) {
         CloseStep1Click();
         return;

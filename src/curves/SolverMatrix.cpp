@@ -111,8 +111,8 @@ std::optional<SolverVector> solveByCramer(const SolverMatrix& coefficients,
     const int n = coefficients.rowCount();
     if (!coefficients.isSquare() || n == 0 || rightHandSide.size() != static_cast<std::size_t>(n))
         return std::nullopt;
-    // A zero denominator raised a floating-point fault on the original platform; here it is
-    // tested for, so that a singular fit reports failure instead of yielding infinities.
+    // A singular system has no solution: a zero or non-finite denominator reports failure, so
+    // that a fit never goes on with infinities or NaNs.
     const double denominator = Determinant(coefficients);
     if (denominator == 0.0 || !std::isfinite(denominator))
         return std::nullopt;

@@ -14,7 +14,6 @@ namespace {
 // The slot of the electricity cost, which the older layout holds in hundredths.
 constexpr int electricityCostSlot = 4;
 constexpr double olderCostDivisor = 100.0;
-constexpr int designPointFlowOrder = 49;
 
 bool matchesTag(const ParameterRecord& record, const ParameterLine& line) {
     return record.tagLetter == line.tagLetter && record.tagGroup == line.tagGroup &&
@@ -164,7 +163,7 @@ void AnalysisFileReader::completeApply() {
     }
 
     const bool wasLoading = window.flags().loading;
-    window.editFlags().loading = true;
+    window.setLoading(true);
     if (m_contents.comparison) {
         static constexpr Choice systems[] = {Choice::R1, Choice::R2, Choice::R3, Choice::R4,
                                              Choice::R5};
@@ -180,21 +179,7 @@ void AnalysisFileReader::completeApply() {
         window.setText(costDescriptionFields[i], m_contents.costLines.value(qsizetype(i)));
     if (m_contents.horizontal)
         window.setChecked(Choice::HORIZ, *m_contents.horizontal);
-    window.editFlags().loading = wasLoading;
-}
-
-std::optional<double> designFlowOfEfficiencyMode(const AnalysisModel& model,
-                                                 const AnalysisFileContents& contents) {
-    if (contents.flowLock != 1)
-        return std::nullopt;
-    const ParameterRegistry& registry = model.registry();
-    for (int slot = 1; slot <= registry.count(); ++slot) {
-        const ParameterRecord* record = registry.live(slot);
-        if (record != nullptr && record->tagLetter == 'A' && record->tagGroup == '1' &&
-            record->orderNumber == designPointFlowOrder)
-            return model.toBaseUnits(Quantity::Flow, record->currentValue);
-    }
-    return std::nullopt;
+    window.setLoading(wasLoading);
 }
 
 } // namespace wattmere

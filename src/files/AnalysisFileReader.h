@@ -65,11 +65,4 @@ private:
     bool m_aborted = false;
 };
 
-// The design flow a curve fitted in the efficiency-given mode works with after an open: in
-// that mode ("[FLOWLOCK]" 1) the fit keeps the DesignFlow it had, which a freshly opened
-// analysis does not have yet. It is the design point flow A149 of the live table, in base
-// units; nothing in the flow-given mode.
-std::optional<double> designFlowOfEfficiencyMode(const AnalysisModel& model,
-                                                 const AnalysisFileContents& contents);
-
 } // namespace wattmere

@@ -3,6 +3,7 @@
 #include "app/AnalysisModel.h"
 #include "files/AnalysisFileLayout.h"
 #include "files/Windows1252.h"
+#include "params/NumberText.h"
 
 namespace wattmere {
 
@@ -64,7 +65,7 @@ int fileDecimalsForStep(float step) {
 }
 
 QString fileNumber(double value, int decimals) {
-    QString text = QString::number(value, 'f', decimals);
+    QString text = plainNumberText(value, decimals);
     // A value that rounds to zero is written without a sign.
     if (text.startsWith(u'-') && text.count(u'0') + text.count(u'.') == text.size() - 1)
         text.remove(0, 1);

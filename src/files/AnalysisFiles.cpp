@@ -54,20 +54,7 @@ bool AnalysisFiles::offerToSaveBeforeOpen(const char* pumpKey, const char* fanKe
     AnalysisModel& model = analysis().model();
     if (model.application() == Application::None || !model.window().flags().modified)
         return true;
-    switch (model.ask(model.isPump() ? pumpKey : fanKey, PromptKind::Confirmation,
-                      PromptButtons::YesNoCancel)) {
-    case PromptAnswer::Yes:
-        // An analysis that was not written is not replaced.
-        if (!SaveFileClick())
-            return false;
-        break;
-    case PromptAnswer::No:
-        break;
-    default:
-        return false;
-    }
-    forgetCurrentFile();
-    return true;
+    return saveBeforeReplacing(model, model.isPump() ? pumpKey : fanKey);
 }
 
 bool AnalysisFiles::OpenFileClick() {
@@ -183,17 +170,17 @@ void AnalysisFiles::finishOpen() {
     // The file's curve data stands as the user's own: the next recalculation and the next
     // exit of a system data field keep it, and only a real change of the design point brings
     // default curve data back.
-    WindowFlags& flags = window.editFlags();
-    flags.defaultsPending = false;
-    flags.advancedModeOn = true;
+    window.setDefaultsPending(false);
+    window.setAdvancedModeOn(true);
     binding.rememberDesignPoint();
     DesignMemory& memory = model.designMemory();
     memory.couplingA145 = window.text(Field::A145);
     memory.couplingA150 = window.text(Field::A150);
-    // The efficiency-given mode fits with the design flow it had, which is the file's.
-    if (const std::optional<double> designFlow =
-            designFlowOfEfficiencyMode(model, reader().contents()))
-        opened.curves().keepDesignFlow(*designFlow);
+    // The efficiency-given mode fits with the design flow it had, which a freshly opened
+    // analysis does not have yet: it is the file's design point flow as its field shows it,
+    // read as every calculation reads a field.
+    if (reader().contents().flowLock == 1)
+        opened.curves().keepDesignFlow(model.base(Field::A149, Quantity::Flow));
 
     // The results of the file, as the pages show them.
     if (binding.ValidateSystemData(false))

@@ -149,13 +149,13 @@ int NumberText::parseInteger(QStringView text) const {
     return readWhole(scanLeadingNumber(plainText(text, &m_separators)));
 }
 
-QString NumberText::FormatDecimals(double x, int d) const {
+namespace {
+
+// |x| with exactly d decimals and "." as decimal point; empty when x is not finite.
+QString fixedMagnitude(double x, int d) {
     if (!std::isfinite(x))
         return {};
-    d = std::max(d, 0);
-    const bool negative = x < 0;
     x = std::fabs(x); // also -0.0, which has no "-" to show
-
     // Room for the whole part of the largest double, the point and the decimals.
     std::string buffer(std::numeric_limits<double>::max_exponent10 + 3 + d, '\0');
     char* const begin = buffer.data();
@@ -163,7 +163,23 @@ QString NumberText::FormatDecimals(double x, int d) const {
         std::to_chars(begin, begin + buffer.size(), x, std::chars_format::fixed, d);
     if (error != std::errc())
         return {};
-    QString text = QString::fromLatin1(begin, end - begin);
+    return QString::fromLatin1(begin, end - begin);
+}
+
+} // namespace
+
+QString plainNumberText(double x, int d) {
+    QString text = fixedMagnitude(x, std::max(d, 0));
+    return x < 0 && !text.isEmpty() ? QLatin1Char('-') + text : text;
+}
+
+QString NumberText::FormatDecimals(double x, int d) const {
+    d = std::max(d, 0);
+    QString text = fixedMagnitude(x, d);
+    if (text.isEmpty())
+        return {};
+    const bool negative = x < 0;
+    x = std::fabs(x);
 
     const qsizetype point = d > 0 ? text.indexOf(u'.') : text.size();
     if (d > 0)

@@ -43,4 +43,11 @@ private:
     SeparatorPair m_separators;
 };
 
+// x with exactly d decimals, "." as decimal point and no grouping: the plain form of the
+// fields that show whole counts and of analysis files. It rounds as FormatDecimals does (the
+// exact binary value to the nearest text, a tie to the even digit), so that a number reads
+// the same in a field, a label and a file. A negative x gets a "-" in front; a value that is
+// not finite gives an empty text.
+QString plainNumberText(double x, int d);
+
 } // namespace wattmere

@@ -76,7 +76,7 @@ void TestAdvancedPanel::enteringTheAdvancedModeNeedsGoodSystemData() {
 
 void TestAdvancedPanel::enteringTheAdvancedModeRefusesAfterACalculationError() {
     AdvancedFan s(false);
-    s.window().editFlags().calcError = true;
+    s.window().setCalcError(true);
     s.panel.enterAdvancedMode();
     QCOMPARE(s.messages(), QStringList{"IDS_103"});
     QVERIFY(!s.visible(Panel::FanAdvanced));
@@ -216,7 +216,7 @@ void TestAdvancedPanel::theHorizontalSwitchChecksAndRefits() {
 void TestAdvancedPanel::theHorizontalSwitchIsIgnoredWhileLoading() {
     AdvancedFan s;
     s.window().setText(Field::A152, QStringLiteral("68,391.50"));
-    s.window().editFlags().loading = true;
+    s.window().setLoading(true);
     s.window().setModified(false);
     s.panel.clickHorizontal(false);
     s.panel.clickHorizontal(true);
@@ -245,7 +245,7 @@ void TestAdvancedPanel::goingBackToStep2NeedsValidDataAndACalculation() {
     s.window().setText(Field::A151, QStringLiteral("34,195.75"));
     s.window().setText(Field::A152, s.text(Field::A153));
     s.window().setText(Field::A155, s.text(Field::A156));
-    s.window().editFlags().stepChange = false;
+    s.window().setStepChange(false);
     s.panel.goBackToStep2();
     QVERIFY(s.window().flags().calcError);
     QVERIFY(s.visible(Panel::FanAdvanced));

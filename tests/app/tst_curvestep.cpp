@@ -6,6 +6,8 @@
 #include "app/Analysis.h"
 #include "app/ScriptedPrompter.h"
 
+#include "support/Near.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -14,9 +16,7 @@ using namespace wattmere;
 
 namespace {
 
-bool near(double actual, double expected, double tolerance = 1e-9) {
-    return std::abs(actual - expected) <= tolerance * std::max(1.0, std::abs(expected));
-}
+using wattmere::testing::near;
 
 // A new analysis with S1 selected and the design fields unlocked as the system data step
 // leaves them, the motor and drive power filled so that the system data are complete.

@@ -163,7 +163,7 @@ void TestDutyCycleStep::bandLabelsShowTheCutEntryTexts() {
 
 void TestDutyCycleStep::theChartsGetOneBarPerBandAndTheirTitles() {
     auto f = std::make_unique<StepFixture>();
-    f->window().editSeries(Series::DutySeries1).points.emplace_back(1.0, 1.0);
+    ChartEdit(f->window()).series(Series::DutySeries1).points.emplace_back(1.0, 1.0);
     f->duty.compute();
 
     const int shares[] = {0, 0, 5, 16, 23, 23, 21, 9, 3, 0}; // bands 1..10

@@ -188,7 +188,7 @@ void TestEnergyStep::anArithmeticFailureKeepsThePreviousResults() {
     } else {
         f->state.Curve.AddEfficiency = 0.2; // below a third of the peak efficiency
     }
-    f->window().editFlags().stepChange = stepChange;
+    f->window().setStepChange(stepChange);
     f->energy.run();
 
     QVERIFY(f->window().flags().calcError);
@@ -212,7 +212,7 @@ void TestEnergyStep::anArithmeticFailureKeepsThePreviousResults() {
 void TestEnergyStep::nothingRunsAfterAnEarlierFailure() {
     auto f = std::make_unique<StepFixture>();
     f->duty.compute();
-    f->window().editFlags().calcError = true;
+    f->window().setCalcError(true);
     f->energy.run();
 
     QVERIFY(f->window().flags().calcError);

@@ -35,7 +35,7 @@ struct Fixture {
         model.defineParameterTable(true);
         binding.set_fieldsA(TransferMode::ShowDefaults);
         model.window().setChecked(Choice::S1, true);
-        model.window().editFlags().created = true;
+        model.window().setCreated(true);
     }
     WindowState& window() { return model.window(); }
     void type(Field id, const QString& text) {
@@ -236,8 +236,8 @@ void TestFieldBinding::systemDataExitCompletesAndRecalculatesOnlyWhenReady() {
     QCOMPARE(fixture.hooks.calls, (QStringList{"complete", "recalc"}));
 
     fixture.hooks.calls.clear();
-    fixture.window().editFlags().advancedModeOn = true;
-    fixture.window().editFlags().defaultsPending = false;
+    fixture.window().setAdvancedModeOn(true);
+    fixture.window().setDefaultsPending(false);
     fixture.type(Field::A105, QStringLiteral("60")); // design unchanged, advanced work kept
     QCOMPARE(fixture.hooks.calls, QStringList{"recalc"});
 
@@ -252,7 +252,7 @@ void TestFieldBinding::designChangeAsksForDefaultCurveData() {
     fixture.binding.DetectDesignChange();
     QVERIFY(fixture.window().flags().defaultsPending);
     QCOMPARE(fixture.model.designMemory().head, 4.0);
-    fixture.window().editFlags().defaultsPending = false;
+    fixture.window().setDefaultsPending(false);
     fixture.model.designMemory().couplingA145 = QStringLiteral("86.0");
     fixture.binding.DetectDesignChange();
     QVERIFY(!fixture.window().flags().defaultsPending); // nothing changed
@@ -325,7 +325,7 @@ void TestFieldBinding::restoreCommandsAskFirst() {
     fixture.window().setText(Field::A120, QStringLiteral("9.00"));
     fixture.window().setText(Field::OTHER1_INI_C, QStringLiteral("Crane"));
     fixture.window().setText(Field::A126, QStringLiteral("500"));
-    fixture.window().editFlags().advancedModeOn = true;
+    fixture.window().setAdvancedModeOn(true);
 
     fixture.binding.restoreStep2Defaults(); // unscripted: Cancel
     QCOMPARE(fixture.window().text(Field::A120), QStringLiteral("9.00"));

@@ -6,17 +6,21 @@
 #include "app/Analysis.h"
 #include "app/ScriptedPrompter.h"
 
+#include "support/Near.h"
+
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 
 using namespace wattmere;
 
+Q_DECLARE_METATYPE(wattmere::Field)
+
 namespace {
 
-bool near(double actual, double expected, double relative = 1e-9) {
-    return std::abs(actual - expected) <= relative * std::max(1.0, std::abs(expected));
-}
+using wattmere::testing::near;
 
 // A new analysis whose system data step the user has filled in: electricity cost, motor and
 // drive power, drive cost and shaft power (design head 4 and efficiency 86 are defaults of a
@@ -60,6 +64,8 @@ private slots:
     void typedDesignDataCompleteTheDesignPoint_data();
     void typedDesignDataCompleteTheDesignPoint();
     void resultsReachTheLabels();
+    void aRecalculationAnnouncesExactlyWhatItChanged_data();
+    void aRecalculationAnnouncesExactlyWhatItChanged();
     void hoursPerYear_data();
     void hoursPerYear();
     void defaultCurveIsFitted();
@@ -105,6 +111,76 @@ void TestRecalculation::typedDesignDataCompleteTheDesignPoint() {
     QCOMPARE(session.text(*fieldByName(field)), text);
     QVERIFY(!session.analysis.window().flags().calcError);
     QVERIFY(session.prompter.messages().isEmpty());
+}
+
+void TestRecalculation::aRecalculationAnnouncesExactlyWhatItChanged_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("seriesChange");
+    QTest::addColumn<bool>("curvesChange");
+    // Costs change labels only; the charts of a recalculation show power and energy.
+    QTest::newRow("electricity cost") << Field::A104 << "0.2" << false << false;
+    QTest::newRow("drive cost") << Field::A109 << "25000" << false << false;
+    QTest::newRow("duty share") << Field::A114 << "30" << true << false;
+    QTest::newRow("set point head") << Field::A121 << "1.5" << true << true;
+}
+
+void TestRecalculation::aRecalculationAnnouncesExactlyWhatItChanged() {
+    QFETCH(Field, field);
+    QFETCH(QString, text);
+    QFETCH(bool, seriesChange);
+    QFETCH(bool, curvesChange);
+    Session session;
+    WindowState& window = session.analysis.window();
+    session.analysis.RecalculateAll();
+
+    // A recalculation of unchanged data changes nothing and announces nothing.
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    QSignalSpy charts(&window, &WindowState::chartChanged);
+    QSignalSpy flags(&window, &WindowState::flagsChanged);
+    session.analysis.RecalculateAll();
+    QCOMPARE(series.count() + charts.count() + flags.count(), 0);
+
+    std::vector<SeriesState> seriesBefore;
+    for (int i = 0; i < countOf<Series>(); ++i)
+        seriesBefore.push_back(window.series(static_cast<Series>(i)));
+    std::vector<ChartState> chartsBefore;
+    for (int i = 0; i < countOf<Chart>(); ++i)
+        chartsBefore.push_back(window.chart(static_cast<Chart>(i)));
+
+    // The new text stands in the field, then one recalculation runs (a field exit would run
+    // its own checks and calculations first).
+    window.setText(field, text);
+    session.analysis.RecalculateAll();
+    QVERIFY(!window.flags().calcError);
+
+    QSet<int> changedSeries;
+    for (int i = 0; i < countOf<Series>(); ++i)
+        if (!sameSeries(seriesBefore[i], window.series(static_cast<Series>(i))))
+            changedSeries.insert(i);
+    QSet<int> announcedSeries;
+    for (const QList<QVariant>& arguments : series)
+        announcedSeries.insert(indexOf(arguments.at(0).value<Series>()));
+    QCOMPARE(announcedSeries, changedSeries);
+    QCOMPARE(series.count(), changedSeries.size()); // each once
+    QCOMPARE(!changedSeries.isEmpty(), seriesChange);
+    QCOMPARE(changedSeries.contains(indexOf(Series::PointSeries1)), curvesChange);
+
+    QSet<int> changedCharts;
+    for (int i = 0; i < countOf<Chart>(); ++i)
+        if (!(chartsBefore[i] == window.chart(static_cast<Chart>(i))))
+            changedCharts.insert(i);
+    QSet<int> announcedCharts;
+    for (const QList<QVariant>& arguments : charts)
+        announcedCharts.insert(indexOf(arguments.at(0).value<Chart>()));
+    QCOMPARE(announcedCharts, changedCharts);
+    QCOMPARE(charts.count(), changedCharts.size());
+    QCOMPARE(flags.count(), 0);
+
+    series.clear();
+    charts.clear();
+    session.analysis.RecalculateAll();
+    QCOMPARE(series.count() + charts.count() + flags.count(), 0);
 }
 
 void TestRecalculation::resultsReachTheLabels() {
@@ -214,7 +290,7 @@ void TestRecalculation::bandFlowAboveOneHundredReadsTheLastPoint() {
 
 void TestRecalculation::curveWorkSurvivesLaterSystemDataExits() {
     Session session; // the design flow was completed from head, shaft power and efficiency
-    session.analysis.window().editFlags().advancedModeOn = true;
+    session.analysis.window().setAdvancedModeOn(true);
     session.analysis.window().setText(Field::A157, QStringLiteral("1.00")); // the user's curve
     session.type(Field::A104, "0.2");
     QCOMPARE(session.text(Field::A157), QStringLiteral("1.00"));
@@ -283,7 +359,7 @@ void TestRecalculation::failingCalculationDuringAPageChange() {
     // An additional efficiency below a third of the peak leaves the efficiency curve without
     // a logarithm.
     session.analysis.window().setText(Field::A146, QStringLiteral("20.0"));
-    session.analysis.window().editFlags().stepChange = stepChange;
+    session.analysis.window().setStepChange(stepChange);
     session.analysis.RecalculateAll();
     QVERIFY(session.analysis.window().flags().calcError);
     QCOMPARE(session.prompter.messageIds(), stepChange ? QStringList{"IDS_18"} : QStringList{});

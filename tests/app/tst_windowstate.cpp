@@ -17,6 +17,10 @@ private slots:
     void numericFieldsFollowParameterOrder();
     void radioButtonsExcludeEachOtherWithinTheirGroup();
     void changesAreAnnouncedOnlyWhenSomethingChanges();
+    void aChartEditAnnouncesWhatItChangedWhenItEnds();
+    void nestedChartEditsAnnounceOnceAtTheOuterEnd();
+    void aSeriesPointChangeBelowFuzzyEqualityIsAnnounced();
+    void flagSettersAnnounceRealChanges();
     void startsWithTheDesignChoices();
     void scriptedPrompterAnswersFromItsQueueThenByPolicy();
 };
@@ -89,6 +93,92 @@ void TestWindowState::changesAreAnnouncedOnlyWhenSomethingChanges() {
     QCOMPARE(labels.count(), 1);
     QCOMPARE(choices.count(), 3);
     QCOMPARE(window.text(Field::A120), QStringLiteral("4.00"));
+}
+
+void TestWindowState::aChartEditAnnouncesWhatItChangedWhenItEnds() {
+    WindowState window;
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    QSignalSpy charts(&window, &WindowState::chartChanged);
+    {
+        ChartEdit edit(window);
+        edit.series(Series::DutySeries1).points.emplace_back(10.0, 5.0);
+        edit.series(Series::DutySeries1).points.emplace_back(20.0, 7.0);
+        edit.chart(Chart::DutyChart).left.title = QStringLiteral("Time");
+        // Touched, but left as it was: not announced.
+        edit.series(Series::DutySeries2).title = QStringLiteral("x");
+        edit.series(Series::DutySeries2).title.clear();
+        edit.chart(Chart::PowerChart1);
+        QCOMPARE(series.count(), 0); // nothing before the edit ends
+    }
+    QCOMPARE(series.count(), 1);
+    QCOMPARE(series.at(0).at(0).value<Series>(), Series::DutySeries1);
+    QCOMPARE(charts.count(), 1);
+    QCOMPARE(charts.at(0).at(0).value<Chart>(), Chart::DutyChart);
+
+    // The same points filled again announce nothing; one point fewer does.
+    {
+        ChartEdit edit(window);
+        SeriesState& duty = edit.series(Series::DutySeries1);
+        duty.points.clear();
+        duty.points.emplace_back(10.0, 5.0);
+        duty.points.emplace_back(20.0, 7.0);
+    }
+    QCOMPARE(series.count(), 1);
+    ChartEdit(window).series(Series::DutySeries1).points.pop_back();
+    QCOMPARE(series.count(), 2);
+    QCOMPARE(window.series(Series::DutySeries1).points.size(), std::size_t(1));
+}
+
+void TestWindowState::nestedChartEditsAnnounceOnceAtTheOuterEnd() {
+    WindowState window;
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    {
+        ChartEdit outer(window);
+        outer.series(Series::PaybackChart).points.emplace_back(0.0, -100.0);
+        {
+            ChartEdit inner(window);
+            inner.series(Series::PaybackChart).points.emplace_back(1.0, 50.0);
+            inner.series(Series::PayBackNull).active = false;
+        }
+        QCOMPARE(series.count(), 0);
+        // Changed and changed back inside the outer edit: nothing to announce for it.
+        outer.series(Series::PayBackNull).active = true;
+    }
+    QCOMPARE(series.count(), 1);
+    QCOMPARE(series.at(0).at(0).value<Series>(), Series::PaybackChart);
+    QCOMPARE(window.series(Series::PaybackChart).points.size(), std::size_t(2));
+}
+
+void TestWindowState::aSeriesPointChangeBelowFuzzyEqualityIsAnnounced() {
+    WindowState window;
+    ChartEdit(window).series(Series::PowerRequired_Drive).points.emplace_back(50.0, 12.5);
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    ChartEdit(window).series(Series::PowerRequired_Drive).points[0].setY(12.5 + 1e-13);
+    QCOMPARE(series.count(), 1);
+}
+
+void TestWindowState::flagSettersAnnounceRealChanges() {
+    WindowState window;
+    QSignalSpy flags(&window, &WindowState::flagsChanged);
+    QSignalSpy modified(&window, &WindowState::modifiedChanged);
+    window.setCalcError(true);
+    window.setCalcError(true);
+    window.setAdvancedModeOn(true);
+    window.setDefaultsPending(true);
+    window.setStepChange(true);
+    window.setLoading(true);
+    window.setCreated(true);
+    QCOMPARE(flags.count(), 6);
+    const WindowFlags& state = window.flags();
+    QVERIFY(state.calcError && state.advancedModeOn && state.defaultsPending && state.stepChange &&
+            state.loading && state.created);
+    window.setModified(true);
+    window.setModified(true);
+    QCOMPARE(flags.count(), 7);
+    QCOMPARE(modified.count(), 1);
+    window.setCalcError(false);
+    QCOMPARE(flags.count(), 8);
+    QVERIFY(!window.flags().calcError);
 }
 
 void TestWindowState::startsWithTheDesignChoices() {

@@ -405,7 +405,7 @@ void TestWorkflow::newAnalysisChoosesTheApplicationOnTheStartScreen() {
     QFETCH(ApplicationChoice, choice);
     QFETCH(Application, application);
     WorkflowSession s;
-    s.window().editFlags().advancedModeOn = true;
+    s.window().setAdvancedModeOn(true);
     s.prompter.queueApplicationChoice(choice);
     s.workflow.NewApp();
     QCOMPARE(s.prompter.applicationSelections(), 1);

@@ -56,7 +56,7 @@ private slots:
 
 void TestWorkflowPages::theButtonsStayWithinThePages() {
     FanOnPage s(steppage::report);
-    s.window().editFlags().stepChange = true;
+    s.window().setStepChange(true);
     s.workflow.GoForwardButtonClick();
     QCOMPARE(s.page(), steppage::report);
     // The page change still ran: it reached an energy page and ended the step change.

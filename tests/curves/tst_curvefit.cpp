@@ -3,6 +3,8 @@
 
 #include "curves/CurveFit.h"
 
+#include "support/Near.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -14,6 +16,8 @@ Q_DECLARE_METATYPE(wattmere::CurveCoefficients)
 
 namespace {
 
+using wattmere::testing::near;
+
 NormalisedCurvePoints pointsOf(double q1, double h1, double q2, double h2) {
     NormalisedCurvePoints points;
     points.q1 = q1;
@@ -21,10 +25,6 @@ NormalisedCurvePoints pointsOf(double q1, double h1, double q2, double h2) {
     points.q2 = q2;
     points.h2 = h2;
     return points;
-}
-
-bool near(double actual, double expected) {
-    return std::abs(actual - expected) < 1e-12;
 }
 
 } // namespace
@@ -54,15 +54,16 @@ void TestCurveFit::defaultCurves() {
     // Shut-off at 1.2 x the design head, free delivery at twice the design flow.
     const std::optional<FittedCurve> fit = fitCurve(pointsOf(0.0, 1.2, 2.0, 0.0), horizontal);
     QVERIFY(fit);
-    QVERIFY(near(fit->coefficients.a, coefficients.a));
-    QVERIFY(near(fit->coefficients.b, coefficients.b));
-    QVERIFY(near(fit->coefficients.c, coefficients.c));
-    QVERIFY(near(fit->coefficients.d, coefficients.d));
+    QVERIFY(near(fit->coefficients.a, coefficients.a, 1e-12));
+    QVERIFY(near(fit->coefficients.b, coefficients.b, 1e-12));
+    QVERIFY(near(fit->coefficients.c, coefficients.c, 1e-12));
+    QVERIFY(near(fit->coefficients.d, coefficients.d, 1e-12));
     // The three-point quadratic whatever the shape.
-    QVERIFY(near(fit->quadratic.qa, -0.4));
-    QVERIFY(near(fit->quadratic.qb, 0.2));
-    QVERIFY(near(fit->quadratic.qc, 1.2));
-    QVERIFY(near(curveHeadRatio(fit->coefficients, horizontal, 0.5), horizontal ? 1.1625 : 1.2));
+    QVERIFY(near(fit->quadratic.qa, -0.4, 1e-12));
+    QVERIFY(near(fit->quadratic.qb, 0.2, 1e-12));
+    QVERIFY(near(fit->quadratic.qc, 1.2, 1e-12));
+    QVERIFY(
+        near(curveHeadRatio(fit->coefficients, horizontal, 0.5), horizontal ? 1.1625 : 1.2, 1e-12));
 }
 
 void TestCurveFit::fitPassesThroughItsPoints_data() {
@@ -79,17 +80,17 @@ void TestCurveFit::fitPassesThroughItsPoints() {
         const std::optional<FittedCurve> fit = fitCurve(points, horizontal);
         QVERIFY(fit);
         const CurveCoefficients& k = fit->coefficients;
-        QVERIFY(near(curveHeadRatio(k, horizontal, points.q1), points.h1));
-        QVERIFY(near(curveHeadRatio(k, horizontal, 1.0), 1.0));
-        QVERIFY(near(curveHeadRatio(k, horizontal, points.q2), points.h2));
+        QVERIFY(near(curveHeadRatio(k, horizontal, points.q1), points.h1, 1e-12));
+        QVERIFY(near(curveHeadRatio(k, horizontal, 1.0), 1.0, 1e-12));
+        QVERIFY(near(curveHeadRatio(k, horizontal, points.q2), points.h2, 1e-12));
         if (horizontal)
-            QVERIFY(near(3 * k.a * points.q1 * points.q1 + 2 * k.b * points.q1 + k.c, 0.0));
+            QVERIFY(near(3 * k.a * points.q1 * points.q1 + 2 * k.b * points.q1 + k.c, 0.0, 1e-12));
         else
             QCOMPARE(k.d, 0.0);
         const QuadraticCoefficients& q = fit->quadratic;
         for (auto [x, h] : {std::pair{points.q1, points.h1}, std::pair{1.0, 1.0},
                             std::pair{points.q2, points.h2}})
-            QVERIFY(near((q.qa * x + q.qb) * x + q.qc, h));
+            QVERIFY(near((q.qa * x + q.qb) * x + q.qc, h, 1e-12));
     }
 }
 

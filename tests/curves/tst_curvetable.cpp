@@ -3,6 +3,8 @@
 #include "curves/CurveFit.h"
 #include "curves/CurveTable.h"
 
+#include "support/Near.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -12,12 +14,10 @@ using namespace wattmere;
 
 namespace {
 
+using wattmere::testing::near;
+
 constexpr double designHead = 4.0;
 constexpr double designFlow = 68391.5;
-
-bool near(double actual, double expected) {
-    return std::abs(actual - expected) < 1e-9 * std::max(1.0, std::abs(expected));
-}
 
 CurveCoefficients defaultFit(bool horizontal) {
     NormalisedCurvePoints points;

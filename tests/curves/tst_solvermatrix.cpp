@@ -1,5 +1,5 @@
 // The fit's linear algebra: determinants by first-row expansion and Cramer's rule, including
-// the explicit failures that replace the original floating-point faults.
+// the explicit failures of a singular or overflowing system (no infinities, no NaNs).
 
 #include "curves/SolverMatrix.h"
 

@@ -6,6 +6,8 @@
 #include "curves/LimitTests.h"
 #include "curves/SurgeLine.h"
 
+#include "support/Near.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -16,12 +18,10 @@ using namespace wattmere;
 
 namespace {
 
+using wattmere::testing::near;
+
 constexpr double designHead = 4.0;
 constexpr double designFlow = 68391.5;
-
-bool near(double actual, double expected) {
-    return std::abs(actual - expected) < 1e-9 * std::max(1.0, std::abs(expected));
-}
 
 // The default fan curve, horizontal at point 1: h(q) = -0.1 q^3 - 0.1 q^2 + 1.2.
 CurveTable defaultTable() {

@@ -62,7 +62,6 @@ private slots:
     void oneOpenShowsEachMessageOnce();
     void olderLayoutHoldsTheCostInHundredths();
     void aRefusedFileOfTheOlderLayoutIsStillApplied();
-    void efficiencyModeKeepsTheFilesDesignFlow();
     void aSecondFileLeavesNoTextOfTheFirst();
     void selectionAndProjectNameStayWhenAFileHasNone();
     void horizontalIsSetWhileLoading();
@@ -403,24 +402,6 @@ void TestAnalysisFileReader::aRefusedFileOfTheOlderLayoutIsStillApplied() {
     QCOMPARE(session.prompter.messageIds(), QStringList{"IDS_10"});
     QCOMPARE(session.slot(4).currentValue, 0.085f);
     QVERIFY(session.model.window().isChecked(Choice::R4));
-}
-
-void TestAnalysisFileReader::efficiencyModeKeepsTheFilesDesignFlow() {
-    ModelSession session;
-    const QByteArray fan = fixture("fan_pa_m3h_euro.KVX");
-    QVERIFY(session.open(fan));
-    QVERIFY(session.model.window().isChecked(Choice::LOCKA144));
-    const std::optional<double> designFlow =
-        designFlowOfEfficiencyMode(session.model, session.reader.contents());
-    QVERIFY(designFlow);
-    QCOMPARE(*designFlow, session.model.toBaseUnits(Quantity::Flow, 85000.0));
-    QVERIFY(*designFlow > 40000.0 && *designFlow < 60000.0); // 85,000 m³/h in cfm
-
-    ModelSession flowGiven;
-    QVERIFY(flowGiven.open(setSectionValue(fan, "[FLOWLOCK]", "0")));
-    QVERIFY(flowGiven.model.window().isChecked(Choice::LOCKA149));
-    QCOMPARE(designFlowOfEfficiencyMode(flowGiven.model, flowGiven.reader.contents()),
-             std::nullopt);
 }
 
 void TestAnalysisFileReader::aSecondFileLeavesNoTextOfTheFirst() {

@@ -85,6 +85,8 @@ private slots:
     void theOpenedCurveDataStands();
     void aRealDesignChangeBringsDefaultsBack();
     void efficiencyGivenModeUsesTheFilesDesignFlow();
+    void theEfficiencyGivenDesignFlowIsReadAsTyped_data();
+    void theEfficiencyGivenDesignFlowIsReadAsTyped();
     void aPumpFileOfSystem5ComparesTheThrottlingValve();
     void eachMessageOfAnOpenShowsOnce_data();
     void eachMessageOfAnOpenShowsOnce();
@@ -302,6 +304,40 @@ void TestAnalysisFilesOpen::efficiencyGivenModeUsesTheFilesDesignFlow() {
     for (Label id : {Label::DRIVETOTALKWHR, Label::COMPARETOTALKWHR, Label::PAYBACKLABEL,
                      Label::ENERGYCOSTSAVINGS})
         QCOMPARE(s.caption(id), source.caption(id));
+}
+
+void TestAnalysisFilesOpen::theEfficiencyGivenDesignFlowIsReadAsTyped_data() {
+    QTest::addColumn<QByteArray>("flowText");
+    QTest::addColumn<double>("flow");
+    // Values a single-precision slot cannot hold: the design flow must be the double of the
+    // text, as for every other field a calculation reads.
+    QTest::newRow("85,000.37 m3/h") << QByteArray("85000.37") << 85000.37;
+    QTest::newRow("9,334.28 m3/h") << QByteArray("9334.28") << 9334.28;
+    QTest::newRow("85,000.00 m3/h (exact in single precision)")
+        << QByteArray("85000.00") << 85000.0;
+}
+
+void TestAnalysisFilesOpen::theEfficiencyGivenDesignFlowIsReadAsTyped() {
+    QFETCH(QByteArray, flowText);
+    QFETCH(double, flow);
+    QByteArray bytes = fixture("fan_pa_m3h_euro.KVX");
+    QVERIFY(bytes.contains("[FLOWLOCK]\r\n\r\n1\r\n"));
+    bytes = editLines(bytes, "P049=A1-49=85000.00;      M3/h   Design Point Flow",
+                      "P049=A1-49=" + flowText + ";      M3/h   Design Point Flow");
+    bytes = editLines(bytes, "P075=A1-75=85000.00;      M3/h   Design Point Flow",
+                      "P075=A1-75=" + flowText + ";      M3/h   Design Point Flow");
+
+    FilesSession s;
+    const QString path = s.path(QStringLiteral("efficiency-given.KVX"));
+    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(s.files.openFile(path));
+    QVERIFY(s.window().isChecked(Choice::LOCKA144));
+    QCOMPARE(s.model().number(Field::A149), flow);
+    const double designFlow = s.analysis.results().Curve.DesignFlow;
+    const double expected = s.model().toBaseUnits(Quantity::Flow, flow);
+    QVERIFY2(designFlow == expected, qPrintable(QStringLiteral("%1 instead of %2")
+                                                    .arg(designFlow, 0, 'g', 17)
+                                                    .arg(expected, 0, 'g', 17)));
 }
 
 void TestAnalysisFilesOpen::aPumpFileOfSystem5ComparesTheThrottlingValve() {

@@ -2,6 +2,7 @@
 // format, numbers that ignore the user's notation, and texts in Windows-1252.
 
 #include "FileFixtures.h"
+#include "app/FieldBinding.h"
 #include "files/AnalysisFileWriter.h"
 
 #include <QTest>
@@ -9,10 +10,20 @@
 using namespace wattmere;
 using namespace wattmere::testing;
 
+Q_DECLARE_METATYPE(wattmere::Field)
+
 namespace {
 
 const QDate savedOn(2025, 4, 3);
 const QLocale usLocale(QLocale::English, QLocale::UnitedStates);
+
+// Field transfers without the calculations a field exit starts.
+struct NoRecalculation : RecalculationHooks {
+    void computeDutyCycle() override {}
+    void CompleteDesignPoint() override {}
+    void RecalculateAll() override {}
+    void computeCostTotals() override {}
+};
 
 QList<QByteArray> linesOf(const QByteArray& bytes) {
     QList<QByteArray> lines = bytes.split('\n');
@@ -35,6 +46,8 @@ private slots:
     void parameterLinesFollowTheLiveTable();
     void numbersIgnoreTheNotation_data();
     void numbersIgnoreTheNotation();
+    void aFileNumberIsTheNumberTheFieldShows_data();
+    void aFileNumberIsTheNumberTheFieldShows();
     void pumpUnitsAndDefaultComparison();
     void textsInWindows1252AndWithoutLineBreaks();
     void nothingWithoutAnAnalysis();
@@ -202,6 +215,44 @@ void TestAnalysisFileWriter::numbersIgnoreTheNotation() {
     QVERIFY(bytes.contains("\r\nP009=A1-09=1234567;"));
     QVERIFY(bytes.contains("\r\nP005=A1-05=1234.5;"));
     QVERIFY(!bytes.contains("1,234") && !bytes.contains("1.234,5"));
+}
+
+void TestAnalysisFileWriter::aFileNumberIsTheNumberTheFieldShows_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("shown");
+
+    // Ties of the slot's decimals: the file and the field both round to the even digit.
+    QTest::newRow("hours per day 12.5")
+        << 1 << 12.5f << QByteArray("\r\nP001=A1-01=12;") << Field::A101 << "12";
+    QTest::newRow("weeks 13.5") << 3 << 13.5f << QByteArray("\r\nP003=A1-03=14;") << Field::A103
+                                << "14";
+    QTest::newRow("design flow 171614.125")
+        << 49 << 171614.125f << QByteArray("\r\nP049=A1-49=171614.12;") << Field::A149
+        << "171,614.12";
+    QTest::newRow("design head 2.125")
+        << 20 << 2.125f << QByteArray("\r\nP020=A1-20=2.12;") << Field::A120 << "2.12";
+    // A negative value that rounds to zero is written without its sign.
+    QTest::newRow("minus a little")
+        << 20 << -0.001f << QByteArray("\r\nP020=A1-20=0.00;") << Field::A120 << "-0.00";
+}
+
+void TestAnalysisFileWriter::aFileNumberIsTheNumberTheFieldShows() {
+    QFETCH(int, slot);
+    QFETCH(float, value);
+    QFETCH(QByteArray, line);
+    QFETCH(Field, field);
+    QFETCH(QString, shown);
+    ModelSession session(Application::Fan);
+    session.slot(slot).currentValue = value;
+    const QByteArray bytes = writeAnalysisFile(session.model, savedOn, usLocale);
+    QVERIFY2(bytes.contains(line), bytes.constData());
+    NoRecalculation hooks;
+    FieldBinding binding(session.model, hooks);
+    binding.transfer(field, TransferMode::ShowCurrent);
+    QCOMPARE(session.model.window().text(field), shown);
 }
 
 void TestAnalysisFileWriter::pumpUnitsAndDefaultComparison() {

@@ -33,6 +33,8 @@ private slots:
     void largestValueFormatsInFull();
     void reformatNumberText_data();
     void reformatNumberText();
+    void plainTextRoundsAsTheFieldsDo_data();
+    void plainTextRoundsAsTheFieldsDo();
 };
 
 void TestNumberText::parse_data() {
@@ -204,4 +206,37 @@ void TestNumberText::reformatNumberText() {
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)
+void TestNumberText::plainTextRoundsAsTheFieldsDo_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("plain");
+
+    // clang-format off
+    // Exact ties go to the even digit, in the plain text as in the grouped one.
+    QTest::newRow("12.5 to even")          << 12.5        << 0 << "12";
+    QTest::newRow("13.5 to even")          << 13.5        << 0 << "14";
+    QTest::newRow("2.5 to even")           << 2.5         << 0 << "2";
+    QTest::newRow("negative tie")          << -2.5        << 0 << "-2";
+    QTest::newRow("tie in hundredths")     << 171614.125  << 2 << "171614.12";
+    QTest::newRow("tie to even up")        << 171614.375  << 2 << "171614.38";
+    QTest::newRow("0.125")                 << 0.125       << 2 << "0.12";
+    // Not a tie in binary: 0.15 is a little below, 1.005 a little below, 2.675 below.
+    QTest::newRow("0.15 is below a tie")   << 0.15        << 1 << "0.1";
+    QTest::newRow("2.675 is below a tie")  << 2.675       << 2 << "2.67";
+    QTest::newRow("no grouping")           << 1234567.891 << 2 << "1234567.89";
+    QTest::newRow("padded")                << 0.5         << 3 << "0.500";
+    QTest::newRow("negative decimals")     << 7.0         << -2 << "7";
+    QTest::newRow("nan")                   << std::nan("") << 2 << "";
+    // clang-format on
+}
+
+void TestNumberText::plainTextRoundsAsTheFieldsDo() {
+    QFETCH(double, x);
+    QFETCH(int, decimals);
+    QFETCH(QString, plain);
+    QCOMPARE(plainNumberText(x, decimals), plain);
+    // The grouped text of notation 1 is the same number: only the separators differ.
+    QCOMPARE(numberText(1).FormatDecimals(x, decimals).remove(u','), plain);
+}
+
 #include "tst_numbertext.moc"
