@@ -4,6 +4,7 @@
 #include "charts/BarShape.h"
 #include "charts/ChartDesign.h"
 
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 
@@ -53,8 +54,8 @@ ChartBinding* ChartBinding::bind(QChart& chart, const WindowState& window,
 
 ChartBinding::ChartBinding(QChart& chart, const WindowState& window, const NumberText& numbers,
                            Chart id, ChartMedium medium)
-    : QObject(&chart), m_chart(chart), m_window(window), m_numbers(numbers), m_id(id),
-      m_medium(medium) {
+    : QObject(&chart), m_chart(chart), m_window(window), m_windowAlive(&window), m_numbers(numbers),
+      m_id(id), m_medium(medium) {
     setObjectName(nameOf(id));
     m_chart.setObjectName(nameOf(id));
     applyChartLook(m_chart, medium);
@@ -127,6 +128,8 @@ QAbstractSeries* ChartBinding::seriesObject(Series id) const {
 }
 
 void ChartBinding::refresh() {
+    if (m_windowAlive.isNull())
+        return;
     showChartTexts();
     for (DrawnSeries& drawn : m_series)
         showSeries(drawn);
@@ -220,7 +223,7 @@ std::optional<AxisExtent> ChartBinding::extentOf(Qt::Orientation orientation) co
     return extent;
 }
 
-void ChartBinding::scaleAxis(QCategoryAxis& axis, Qt::Orientation orientation) {
+AxisScale ChartBinding::scaleAxis(QCategoryAxis& axis, Qt::Orientation orientation) {
     const ChartState& state = m_window.chart(m_id);
     const ChartDesign& design = designOf(m_id);
     const bool horizontal = orientation == Qt::Horizontal;
@@ -228,16 +231,29 @@ void ChartBinding::scaleAxis(QCategoryAxis& axis, Qt::Orientation orientation) {
         horizontal ? ruleOf(state.bottom, design.bottom) : ruleOf(state.left, design.left);
     const QRectF plot = m_chart.plotArea();
     const double length = horizontal ? plot.width() : plot.height();
-    showAxisScale(axis,
-                  fittedAxisScale(rule, extentOf(orientation), m_numbers, axis.labelsFont(),
-                                  orientation, length),
-                  m_numbers);
+    const AxisScale scale = fittedAxisScale(rule, extentOf(orientation), m_numbers,
+                                            axis.labelsFont(), orientation, length);
+    showAxisScale(axis, scale, m_numbers);
+    return scale;
+}
+
+void ChartBinding::keepLastLabelInside(const AxisScale& bottom) {
+    const std::vector<double> ticks = tickValues(bottom);
+    QMargins margins = chartMargins;
+    if (!ticks.empty() && ticks.back() == bottom.maximum) {
+        const QFontMetricsF metrics(m_bottom->labelsFont());
+        const QString last = axisValueText(m_numbers, ticks.back(), bottom.decimals);
+        const int half = static_cast<int>(std::ceil(metrics.horizontalAdvance(last) / 2.0));
+        margins.setRight(std::max(margins.right(), half + 6));
+    }
+    if (m_chart.margins() != margins)
+        m_chart.setMargins(margins);
 }
 
 void ChartBinding::fitAxesToPlotArea() {
-    if (m_left == nullptr)
+    if (m_left == nullptr || m_windowAlive.isNull())
         return;
-    scaleAxis(*m_bottom, Qt::Horizontal);
+    keepLastLabelInside(scaleAxis(*m_bottom, Qt::Horizontal));
     scaleAxis(*m_left, Qt::Vertical);
 }
 

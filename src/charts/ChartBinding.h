@@ -13,6 +13,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
+#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -61,11 +62,15 @@ private:
     void placeBars();
     void onSeriesChanged(Series id);
     std::optional<AxisExtent> extentOf(Qt::Orientation orientation) const;
-    void scaleAxis(QCategoryAxis& axis, Qt::Orientation orientation);
+    AxisScale scaleAxis(QCategoryAxis& axis, Qt::Orientation orientation);
+    // Room on the right for the half of the flow axis' last label that stands beyond its end.
+    void keepLastLabelInside(const AxisScale& bottom);
     static QAbstractSeries* objectOf(const DrawnSeries& drawn);
 
     QChart& m_chart;
     const WindowState& m_window;
+    // Set while the window state lives: a late request of the chart finds nothing to show.
+    QPointer<const WindowState> m_windowAlive;
     const NumberText& m_numbers;
     const Chart m_id;
     const ChartMedium m_medium;

@@ -42,7 +42,7 @@ void applyChartLook(QChart& chart, ChartMedium medium) {
     chart.setDropShadowEnabled(false);
     // The background covers the whole area, so that a picture has no transparent rim.
     chart.layout()->setContentsMargins(0.0, 0.0, 0.0, 0.0);
-    chart.setMargins(QMargins(8, 8, 12, 6));
+    chart.setMargins(chartMargins);
     chart.setTitleFont(chartFont(ChartText::Title, medium));
     chart.setTitleBrush(Qt::black);
     chart.legend()->setFont(chartFont(ChartText::Legend, medium));

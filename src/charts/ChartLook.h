@@ -14,6 +14,9 @@ enum class ChartText { Title, AxisTitle, AxisLabels, Legend };
 
 QFont chartFont(ChartText text, ChartMedium medium);
 
+// The space between the chart's edge and what it draws.
+inline constexpr QMargins chartMargins{8, 8, 12, 6};
+
 // White background over the chart's whole area, no rounded corners, no drop shadow, and the
 // fonts of the chart title and the legend (axes get theirs when they are made).
 void applyChartLook(QChart& chart, ChartMedium medium);

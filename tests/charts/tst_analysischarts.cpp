@@ -7,6 +7,7 @@
 
 #include "charts/ChartDesign.h"
 
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QRegularExpression>
@@ -88,6 +89,8 @@ private slots:
     void axesFollowTheDesign_data();
     void axesFollowTheDesign();
     void endsTheModelFixesWin();
+    void ticksFitTheChartsSizeAndStayInside_data();
+    void ticksFitTheChartsSizeAndStayInside();
     void valueLabelsUseTheNotationAndTheFormats_data();
     void valueLabelsUseTheNotationAndTheFormats();
     void aNewNotationShowsAfterARefresh();
@@ -294,6 +297,43 @@ void TestAnalysisCharts::endsTheModelFixesWin() {
     QCOMPARE(axisOf(*payback, Qt::Horizontal)->max(), 3.0);
     QCOMPARE(axisOf(*payback, Qt::Horizontal)->categoriesLabels(),
              (QStringList{"0", "1", "2", "3"}));
+}
+
+void TestAnalysisCharts::ticksFitTheChartsSizeAndStayInside_data() {
+    QTest::addColumn<Chart>("chart");
+    QTest::addColumn<int>("width");
+    QTest::newRow("Chart2 on paper") << Chart::Chart2 << 680;
+    QTest::newRow("Chart2 in a small view") << Chart::Chart2 << 340;
+    QTest::newRow("CurveChart in a small view") << Chart::CurveChart << 240;
+    QTest::newRow("DutyChart in a small view") << Chart::DutyChart << 260;
+}
+
+void TestAnalysisCharts::ticksFitTheChartsSizeAndStayInside() {
+    QFETCH(Chart, chart);
+    QFETCH(int, width);
+    ChartSession s;
+    const std::unique_ptr<ShownChart> shown = s.shownChart(chart);
+    QChart& drawn = **shown;
+    drawn.resize(width, width * 0.6);
+    const QCategoryAxis* flow = axisOf(drawn, Qt::Horizontal);
+    const QFontMetricsF metrics(flow->labelsFont());
+    // Neighbouring labels keep half an em apart, and the last stays inside the chart. The
+    // chart refits its ticks itself, later, when its plot area has changed.
+    const auto labelsFit = [&] {
+        const QStringList labels = const_cast<QCategoryAxis*>(flow)->categoriesLabels();
+        const QRectF plot = drawn.plotArea();
+        const double perUnit = plot.width() / (flow->max() - flow->min());
+        double previousRight = -qInf();
+        for (const QString& label : labels) {
+            const double x = plot.left() + (flow->endValue(label) - flow->min()) * perUnit;
+            const double half = metrics.horizontalAdvance(label) / 2.0;
+            if (x - half < previousRight + metrics.height() / 2.0 || x + half > width)
+                return false;
+            previousRight = x + half;
+        }
+        return labels.size() >= 2;
+    };
+    QTRY_VERIFY(labelsFit());
 }
 
 void TestAnalysisCharts::valueLabelsUseTheNotationAndTheFormats_data() {
