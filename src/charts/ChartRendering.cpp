@@ -35,6 +35,8 @@ void renderChart(const WindowState& window, const NumberText& numbers, Chart id,
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // Hatches scale with the chart, or a printer would print them as a fine tint.
+    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     painter.fillRect(target, Qt::white);
     scene.render(&painter, target, area, Qt::IgnoreAspectRatio);
     painter.restore();

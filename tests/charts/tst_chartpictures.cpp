@@ -50,6 +50,7 @@ private slots:
     void aNewExportReplacesTheEarlierPictures();
     void aFolderThatDoesNotExistFailsQuietly();
     void aChartDrawsOnceIntoAnyRectangle();
+    void hatchesScaleWithTheChart();
 };
 
 void TestChartPictures::picturesAreNumberedAfterTheReportsCharts_data() {
@@ -187,6 +188,36 @@ void TestChartPictures::aChartDrawsOnceIntoAnyRectangle() {
         }
     }
     QVERIFY(blue > 100);
+}
+
+void TestChartPictures::hatchesScaleWithTheChart() {
+    ChartSession s;
+    s.type(Field::A113, QStringLiteral("31")); // the shares total 110: red hatched bars
+    // The runs of red across the tallest bar, a quarter down the chart, drawn at two sizes.
+    const auto redRuns = [&s](int width) {
+        const QRectF target(0, 0, width, width * 416.0 / 680.0);
+        QImage image(target.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            renderChart(s.window(), s.numbers(), Chart::DutyCycleChart, painter, target);
+        }
+        const int y = image.height() / 4;
+        int runs = 0;
+        bool inRed = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool red = c.red() > 200 && c.green() < 120 && c.blue() < 120;
+            runs += red && !inRed;
+            inRed = red;
+        }
+        return runs;
+    };
+    const int small = redRuns(680);
+    const int large = redRuns(2720);
+    QVERIFY2(small >= 2, qPrintable(QString::number(small)));
+    // Four times the size shows the same hatch, not four times as many lines.
+    QVERIFY2(large <= small + 2, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
 }
 
 QTEST_MAIN(TestChartPictures)
