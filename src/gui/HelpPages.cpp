@@ -1,0 +1,37 @@
+#include "gui/HelpPages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace wattmere {
+
+namespace {
+
+QString pageOf(const QString& topic) {
+    const QString key = topic.toUpper();
+    if (key.startsWith(QStringLiteral("STEP_")))
+        return QStringLiteral("step%1.html").arg(key.mid(5));
+    if (key == u"SETUP")
+        return QStringLiteral("setup.html");
+    return QStringLiteral("index.html");
+}
+
+} // namespace
+
+QUrl helpPage(const QString& topic, Language language) {
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString languageFolder =
+        language == Language::German ? QStringLiteral("de") : QStringLiteral("en");
+    for (const QString& base : {QDir(program).filePath(QStringLiteral("help")),
+                                QDir(program).filePath(QStringLiteral("../share/wattmere/help"))}) {
+        for (const QString& folder : {languageFolder, QStringLiteral("en")}) {
+            const QString path = QDir(base).filePath(folder + u'/' + pageOf(topic));
+            if (QFileInfo(path).isFile())
+                return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        }
+    }
+    return {};
+}
+
+} // namespace wattmere
