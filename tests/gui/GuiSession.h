@@ -8,7 +8,9 @@
 #include "gui/MainWindow.h"
 #include "gui/ModelBinder.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace wattmere::testing {
 
@@ -29,6 +31,10 @@ struct GuiSession {
         if (show) {
             window.show();
             window.showFirstTime({});
+            // Focus, and so the exit of a field, needs the window to be the active one.
+            QApplication::setActiveWindow(&window);
+            if (!QTest::qWaitForWindowActive(&window))
+                qWarning("the window did not become active");
         }
     }
 

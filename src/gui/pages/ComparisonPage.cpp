@@ -47,12 +47,12 @@ ComparisonPage::ComparisonPage(MainWindow& window, QWidget* parent) : QWidget(pa
     auto* buttons = new ButtonRow(m_captions, this);
     connect(buttons->left(QT_TR_NOOP("Restore Default Values"), "BitBtn5"), &QPushButton::clicked,
             &workflow, [&workflow] { workflow.analysis().binding().restoreCostDefaults(); });
-    connect(buttons->right(QT_TR_NOOP("&Go Back")), &QPushButton::clicked, &workflow,
-            &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoBackButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_3")); });
-    connect(buttons->right(QT_TR_NOOP("&Continue")), &QPushButton::clicked, &workflow,
-            &Workflow::GoForwardButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons, 3, 0, 1, 2);
 }
 

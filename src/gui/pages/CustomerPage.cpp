@@ -50,10 +50,10 @@ CustomerPage::CustomerPage(MainWindow& window, QWidget* parent) : QWidget(parent
             &Workflow::NewApp);
     connect(buttons->left(QT_TR_NOOP("&Close")), &QPushButton::clicked, &workflow,
             &Workflow::CloseStep1Click);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, this,
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, this,
             [&window] { window.openHelp(QStringLiteral("STEP_1")); });
-    connect(buttons->right(QT_TR_NOOP("&Continue")), &QPushButton::clicked, &workflow,
-            &Workflow::GoForwardButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons);
 }
 

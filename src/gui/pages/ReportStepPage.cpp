@@ -80,9 +80,9 @@ ReportStepPage::ReportStepPage(MainWindow& window, QWidget* parent) : QWidget(pa
             &Workflow::NewApp);
     connect(buttons->left(QT_TR_NOOP("&Close")), &QPushButton::clicked, &workflow,
             &Workflow::CloseStep1Click);
-    connect(buttons->right(QT_TR_NOOP("&Go Back")), &QPushButton::clicked, &workflow,
-            &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoBackButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("Step_7")); });
     page->addLayout(buttons);
 }

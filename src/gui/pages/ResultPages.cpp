@@ -126,12 +126,12 @@ EnergyPage::EnergyPage(MainWindow& window, QWidget* parent) : QWidget(parent) {
             [&workflow] { workflow.openGraphs(GraphButton::PowerGraphs); });
     connect(buttons->left(QT_TR_NOOP("Annual Energy Graphs"), "GraphStep5"), &QPushButton::clicked,
             &workflow, [&workflow] { workflow.openGraphs(GraphButton::AnnualEnergyGraphs); });
-    connect(buttons->right(QT_TR_NOOP("&Go Back")), &QPushButton::clicked, &workflow,
-            &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoBackButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_5")); });
-    connect(buttons->right(QT_TR_NOOP("&Continue")), &QPushButton::clicked, &workflow,
-            &Workflow::GoForwardButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons);
 }
 
@@ -198,12 +198,12 @@ SavingsPage::SavingsPage(MainWindow& window, QWidget* parent) : QWidget(parent) 
     auto* buttons = new ButtonRow(m_captions, this);
     connect(buttons->left(QT_TR_NOOP("Payback Graph"), "GraphStep6"), &QPushButton::clicked,
             &workflow, [&workflow] { workflow.openGraphs(GraphButton::PaybackGraph); });
-    connect(buttons->right(QT_TR_NOOP("&Go Back")), &QPushButton::clicked, &workflow,
-            &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoBackButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_6")); });
-    connect(buttons->right(QT_TR_NOOP("&Continue")), &QPushButton::clicked, &workflow,
-            &Workflow::GoForwardButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons);
 }
 

@@ -59,22 +59,26 @@ StartScreen::StartScreen(MainWindow& window, QWidget* parent) : QWidget(parent) 
         bar->addSpacing(6);
         bar->addWidget(titleLabel(m_captions, title, sideBar, 1.05));
     };
-    const auto command = [&](const char* caption, auto&& action) {
+    const auto command = [&](const char* caption, const char* name, auto&& action) {
         QToolButton* button = sideBarButton(m_captions, caption, sideBar);
+        button->setObjectName(QString::fromLatin1(name));
         connect(button, &QToolButton::clicked, this, action);
         bar->addWidget(button);
     };
     group(QT_TR_NOOP("New Analysis"));
-    command(QT_TR_NOOP("Fan Application"), [&workflow] { workflow.FanAnalysisClick(); });
-    command(QT_TR_NOOP("Pump Application"), [&workflow] { workflow.PumpAnalysisClick(); });
-    command(QT_TR_NOOP("Exit Program"), [&window] { window.close(); });
+    command(QT_TR_NOOP("Fan Application"), "SideBarFan",
+            [&workflow] { workflow.FanAnalysisClick(); });
+    command(QT_TR_NOOP("Pump Application"), "SideBarPump",
+            [&workflow] { workflow.PumpAnalysisClick(); });
+    command(QT_TR_NOOP("Exit Program"), "SideBarExit", [&window] { window.close(); });
     group(QT_TR_NOOP("Analysis Reports"));
-    command(QT_TR_NOOP("Open Analysis"), [&files] { files.OpenFileClick(); });
-    command(QT_TR_NOOP("Save Analysis"), [&files] { files.SaveFileClick(); });
-    command(QT_TR_NOOP("Save Analysis as..."), [&files] { files.SaveAsClick(); });
+    command(QT_TR_NOOP("Open Analysis"), "SideBarOpen", [&files] { files.OpenFileClick(); });
+    command(QT_TR_NOOP("Save Analysis"), "SideBarSave", [&files] { files.SaveFileClick(); });
+    command(QT_TR_NOOP("Save Analysis as..."), "SideBarSaveAs", [&files] { files.SaveAsClick(); });
     group(QT_TR_NOOP("Program"));
-    command(QT_TR_NOOP("Program Setup"), [&workflow] { workflow.ProgramSetupClick(); });
-    command(QT_TR_NOOP("Calculator"), [&window] { window.startCalculator(); });
+    command(QT_TR_NOOP("Program Setup"), "SideBarSetup",
+            [&workflow] { workflow.ProgramSetupClick(); });
+    command(QT_TR_NOOP("Calculator"), "SideBarCalculator", [&window] { window.startCalculator(); });
     bar->addStretch(1);
     layout->addWidget(sideBar);
 
@@ -184,7 +188,7 @@ StepPages::StepPages(MainWindow& window, QWidget* parent) : QTabWidget(parent) {
                       &energy->captions(),   &savings->captions(),    &report->captions()};
 
     // A tab chosen by the user is a page change; the model then says which page stands.
-    connect(this, &QTabWidget::tabBarClicked, &workflow, [&workflow, &state](int index) {
+    connect(this, &QTabWidget::currentChanged, &workflow, [&workflow, &state](int index) {
         if (index >= 0 && index != state.calcPage())
             workflow.selectPage(index);
     });

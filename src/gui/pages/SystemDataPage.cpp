@@ -115,12 +115,12 @@ QWidget* SystemDataPage::buildSystemData(MainWindow& window) {
     QPushButton* print = buttons->left(QT_TR_NOOP("Print Graph"), "Print_Button");
     connect(print, &QPushButton::clicked, &window,
             [&window] { window.printChart(Chart::CurveChart, "IDS_31"); });
-    connect(buttons->right(QT_TR_NOOP("&Go Back")), &QPushButton::clicked, &workflow,
-            &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help")), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoBackButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_2")); });
-    connect(buttons->right(QT_TR_NOOP("&Continue")), &QPushButton::clicked, &workflow,
-            &Workflow::GoForwardButtonClick);
+    connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
+            &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons, 1, 0, 1, 2);
     return panel;
 }
