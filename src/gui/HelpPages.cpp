@@ -19,16 +19,23 @@ QString pageOf(const QString& topic) {
 
 } // namespace
 
-QUrl helpPage(const QString& topic, Language language) {
+QStringList defaultHelpFolders() {
     const QString program = QCoreApplication::applicationDirPath();
+    return {QDir(program).filePath(QStringLiteral("help")),
+            QDir(program).filePath(QStringLiteral("../share/wattmere/help"))};
+}
+
+QUrl helpPage(const QString& topic, Language language, const QStringList& folders) {
     const QString languageFolder =
         language == Language::German ? QStringLiteral("de") : QStringLiteral("en");
-    for (const QString& base : {QDir(program).filePath(QStringLiteral("help")),
-                                QDir(program).filePath(QStringLiteral("../share/wattmere/help"))}) {
-        for (const QString& folder : {languageFolder, QStringLiteral("en")}) {
-            const QString path = QDir(base).filePath(folder + u'/' + pageOf(topic));
-            if (QFileInfo(path).isFile())
-                return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The topic's own page, else the contents; each in the language, else in English.
+    for (const QString& page : {pageOf(topic), QStringLiteral("index.html")}) {
+        for (const QString& base : folders) {
+            for (const QString& folder : {languageFolder, QStringLiteral("en")}) {
+                const QString path = QDir(base).filePath(folder + u'/' + page);
+                if (QFileInfo(path).isFile())
+                    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+            }
         }
     }
     return {};

@@ -4,13 +4,19 @@
 #include "core/Language.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace wattmere {
 
-// The page of a help topic ("HLP_CONTENTS", "STEP_1" ... "Step_7", "SETUP") in the language,
-// from the help folder beside the program or in the installed data folder; the contents page
-// for an unknown topic; empty when no help folder is found.
-QUrl helpPage(const QString& topic, Language language);
+// Where the help pages are looked for: the help folder beside the program, then the one in the
+// installed data folder share/wattmere.
+QStringList defaultHelpFolders();
+
+// The page of a help topic ("HLP_CONTENTS", "STEP_1" ... "Step_7", "SETUP") in the language
+// (English where a page is not translated), from the first help folder that has it; the
+// contents page for an unknown topic; empty when no folder has the page.
+QUrl helpPage(const QString& topic, Language language,
+              const QStringList& folders = defaultHelpFolders());
 
 } // namespace wattmere
