@@ -71,6 +71,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyControlHasExactlyOneWidget();
+    void everyEntryFieldHasAName();
     void aFanAnalysisTypedInTheWindowShowsTheHeadlessPayback();
     void aPumpAnalysisComparesTheThrottlingValve();
     void leavingAFieldClampsWithABeep();
@@ -86,6 +87,21 @@ void TestMainWindow::everyControlHasExactlyOneWidget() {
     GuiSession s;
     QCOMPARE(s.window.binder().missingControls(), QStringList{});
     QCOMPARE(s.window.binder().duplicateControls(), QStringList{});
+}
+
+void TestMainWindow::everyEntryFieldHasAName() {
+    GuiSession s;
+    click(s, "SideBarFan"); // the curve point captions follow the application
+    QSet<QWidget*> labelled;
+    for (QLabel* label : s.window.findChildren<QLabel*>())
+        if (label->buddy() && !label->text().isEmpty())
+            labelled.insert(label->buddy());
+    for (QLineEdit* edit : s.window.findChildren<QLineEdit*>()) {
+        if (edit->objectName().isEmpty())
+            continue; // inner editors of other widgets
+        QVERIFY2(labelled.contains(edit) || !edit->accessibleName().isEmpty(),
+                 qPrintable(edit->objectName()));
+    }
 }
 
 void TestMainWindow::aFanAnalysisTypedInTheWindowShowsTheHeadlessPayback() {

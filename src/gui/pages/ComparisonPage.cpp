@@ -118,7 +118,12 @@ QWidget* ComparisonPage::buildCosts(MainWindow&) {
                 if (name) {
                     QLineEdit* description = makeField(name, box, false);
                     description->setMaxLength(costRowNameLength);
-                    description->setPlaceholderText(m_captions.text(QT_TR_NOOP("Description")));
+                    m_captions.custom(
+                        description, QT_TR_NOOP("Description"),
+                        [this, description, caption = cost.caption](const QString& text) {
+                            description->setPlaceholderText(text);
+                            description->setAccessibleName(m_captions.text(caption) + u' ' + text);
+                        });
                     grid->addWidget(description, row, first);
                 }
                 QLineEdit* field = makeField(amount, box);

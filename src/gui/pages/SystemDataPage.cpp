@@ -235,7 +235,12 @@ QWidget* SystemDataPage::buildAdvanced(MainWindow& window) {
         curveGrid->addWidget(point.caption, row, 0);
         curveGrid->addWidget(flow, row, 1);
         curveGrid->addWidget(makeValue(point.flowUnit, curve, Qt::AlignLeft), row, 2);
-        curveGrid->addWidget(makeField(point.pressure, curve), row, 3);
+        QLineEdit* pressure = makeField(point.pressure, curve);
+        // A screen reader names the pressure by its point and column.
+        m_captions.custom(pressure, QT_TR_NOOP("Pressure"), [pressure, point](const QString& text) {
+            pressure->setAccessibleName(point.caption->text() + u' ' + text);
+        });
+        curveGrid->addWidget(pressure, row, 3);
         curveGrid->addWidget(makeValue(point.pressureUnit, curve, Qt::AlignLeft), row, 4);
         ++row;
     }
@@ -262,7 +267,12 @@ QWidget* SystemDataPage::buildAdvanced(MainWindow& window) {
         effGrid->addWidget(captionLabel, row, 0);
         effGrid->addWidget(flowField, row, 1);
         effGrid->addWidget(makeValue(unit, efficiency, Qt::AlignLeft), row, 2);
-        effGrid->addWidget(makeField(percent, efficiency), row, 4);
+        QLineEdit* percentField = makeField(percent, efficiency);
+        m_captions.custom(percentField, QT_TR_NOOP("Efficiency (%)"),
+                          [percentField, captionLabel](const QString& text) {
+                              percentField->setAccessibleName(captionLabel->text() + u' ' + text);
+                          });
+        effGrid->addWidget(percentField, row, 4);
         effGrid->addWidget(new QLabel(QStringLiteral("%"), efficiency), row, 5);
         if (lock) {
             // The design-point lock: two buttons the program keeps hidden.
