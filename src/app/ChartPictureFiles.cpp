@@ -16,10 +16,6 @@ std::optional<Chart> chartOfPicture(int number) {
     return charts[static_cast<std::size_t>(number - 1)];
 }
 
-QString chartPictureFolder() {
-    return QDir::tempPath();
-}
-
 QString chartPicturePath(int number, const QString& folder) {
     if (!chartOfPicture(number))
         return QString();

@@ -1,6 +1,6 @@
 #pragma once
-// The chart pictures the report draws: six files "001.pic" ... "006.pic" in the folder for
-// temporary files, each the picture of one chart. The charts write them, the report reads them.
+// The chart pictures the report draws: six files "001.pic" ... "006.pic" in the report's work
+// folder, each the picture of one chart. The charts write them, the report reads them.
 
 #include "app/ModelTypes.h"
 
@@ -22,10 +22,7 @@ inline constexpr QSize chartPictureSize{680, 416};
 // PayBackChart1, DummyChart. Nothing for any other number.
 std::optional<Chart> chartOfPicture(int number);
 
-// The folder the pictures are written to and read from: the temporary folder.
-QString chartPictureFolder();
-
 // The file of picture 1 ... 6 in a folder ("001.pic" ... "006.pic"); empty for any other number.
-QString chartPicturePath(int number, const QString& folder = chartPictureFolder());
+QString chartPicturePath(int number, const QString& folder);
 
 } // namespace wattmere

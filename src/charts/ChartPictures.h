@@ -13,6 +13,6 @@ namespace wattmere {
 // written; a picture that cannot be written is left out (the report then draws what it finds),
 // and so are all of them where nothing can be drawn (no QApplication).
 int ExportChartPictures(const WindowState& window, const NumberText& numbers,
-                        const QString& folder = chartPictureFolder());
+                        const QString& folder);
 
 } // namespace wattmere

@@ -83,9 +83,6 @@ void TestChartPictures::picturesAreNumberedAfterTheReportsCharts() {
     QCOMPARE(id ? nameOf(*id) : QString(), chart);
     const QString path = chartPicturePath(number, QStringLiteral("/some/folder"));
     QCOMPARE(path, file.isEmpty() ? QString() : QStringLiteral("/some/folder/") + file);
-    if (!file.isEmpty())
-        QCOMPARE(QFileInfo(chartPicturePath(number)).absolutePath(),
-                 QFileInfo(chartPictureFolder()).absoluteFilePath());
 }
 
 void TestChartPictures::writesSixPicturesAtThePaperSize() {
