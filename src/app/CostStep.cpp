@@ -1,5 +1,7 @@
 #include "app/CostStep.h"
 
+#include "app/ComparisonSystems.h"
+
 #include <cmath>
 
 namespace wattmere {
@@ -54,25 +56,21 @@ void CostStep::computeCostTotals() {
     m_state.Costs = totals;
 }
 
-std::optional<double> CostStep::selectedCompareEnergyCost() const {
-    const std::optional<Choice> checked = m_model.window().checkedIn(ChoiceGroup::Comparison);
-    if (!checked)
-        return std::nullopt;
-    const EnergyResults& energy = m_state.Energy;
-    switch (*checked) {
-    case Choice::R1:
-        return energy.ConstantVolume.AnnualEnergyCost;
-    case Choice::R2:
-        return energy.Cycling.AnnualEnergyCost;
-    case Choice::R3:
-        return energy.TwoSpeedMotor.AnnualEnergyCost;
-    case Choice::R4:
-        return energy.Damper.AnnualEnergyCost;
-    case Choice::R5:
-        return energy.InletGuideVane.AnnualEnergyCost;
-    default:
-        return std::nullopt;
-    }
+SavingsInputs CostStep::savingsInputs(std::optional<Choice> system) const {
+    SavingsInputs inputs;
+    inputs.Totals = m_state.Costs;
+    inputs.DriveCost = m_model.number(Field::A109);
+    inputs.IncentivePerPower = m_model.number(Field::A108);
+    inputs.MotorPower = m_state.MotorPower;
+    inputs.DriveEnergyCost = m_state.Energy.Drive.AnnualEnergyCost;
+    if (const SystemResult* compared = system ? comparisonResult(m_state.Energy, *system) : nullptr)
+        inputs.SelectedCompareEnergyCost = compared->AnnualEnergyCost;
+    inputs.PreviousEnergyCostSavings = m_state.Savings.EnergyCostSavings;
+    return inputs;
+}
+
+Savings CostStep::savingsAgainst(Choice system) const {
+    return computeSavings(savingsInputs(system));
 }
 
 QString CostStep::paybackText(const Savings& savings) const {
@@ -95,14 +93,7 @@ void CostStep::showSavings() {
     const CostTotals& totals = m_state.Costs;
     const SystemResult& drive = m_state.Energy.Drive;
 
-    SavingsInputs inputs;
-    inputs.Totals = totals;
-    inputs.DriveCost = m_model.number(Field::A109);
-    inputs.IncentivePerPower = m_model.number(Field::A108);
-    inputs.MotorPower = m_state.MotorPower;
-    inputs.DriveEnergyCost = drive.AnnualEnergyCost;
-    inputs.SelectedCompareEnergyCost = selectedCompareEnergyCost();
-    inputs.PreviousEnergyCostSavings = m_state.Savings.EnergyCostSavings;
+    const SavingsInputs inputs = savingsInputs(m_model.window().checkedIn(ChoiceGroup::Comparison));
     m_state.Savings = computeSavings(inputs);
     const Savings& savings = m_state.Savings;
 
