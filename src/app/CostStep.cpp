@@ -56,21 +56,12 @@ void CostStep::computeCostTotals() {
     m_state.Costs = totals;
 }
 
-SavingsInputs CostStep::savingsInputs(std::optional<Choice> system) const {
-    SavingsInputs inputs;
-    inputs.Totals = m_state.Costs;
-    inputs.DriveCost = m_model.number(Field::A109);
-    inputs.IncentivePerPower = m_model.number(Field::A108);
-    inputs.MotorPower = m_state.MotorPower;
-    inputs.DriveEnergyCost = m_state.Energy.Drive.AnnualEnergyCost;
-    if (const SystemResult* compared = system ? comparisonResult(m_state.Energy, *system) : nullptr)
-        inputs.SelectedCompareEnergyCost = compared->AnnualEnergyCost;
-    inputs.PreviousEnergyCostSavings = m_state.Savings.EnergyCostSavings;
-    return inputs;
-}
-
-Savings CostStep::savingsAgainst(Choice system) const {
-    return computeSavings(savingsInputs(system));
+std::optional<double> CostStep::selectedCompareEnergyCost() const {
+    const std::optional<Choice> checked = m_model.window().checkedIn(ChoiceGroup::Comparison);
+    const SystemResult* compared = checked ? comparisonResult(m_state.Energy, *checked) : nullptr;
+    if (compared == nullptr)
+        return std::nullopt;
+    return compared->AnnualEnergyCost;
 }
 
 QString CostStep::paybackText(const Savings& savings) const {
@@ -93,7 +84,14 @@ void CostStep::showSavings() {
     const CostTotals& totals = m_state.Costs;
     const SystemResult& drive = m_state.Energy.Drive;
 
-    const SavingsInputs inputs = savingsInputs(m_model.window().checkedIn(ChoiceGroup::Comparison));
+    SavingsInputs inputs;
+    inputs.Totals = totals;
+    inputs.DriveCost = m_model.number(Field::A109);
+    inputs.IncentivePerPower = m_model.number(Field::A108);
+    inputs.MotorPower = m_state.MotorPower;
+    inputs.DriveEnergyCost = drive.AnnualEnergyCost;
+    inputs.SelectedCompareEnergyCost = selectedCompareEnergyCost();
+    inputs.PreviousEnergyCostSavings = m_state.Savings.EnergyCostSavings;
     m_state.Savings = computeSavings(inputs);
     const Savings& savings = m_state.Savings;
 

@@ -3,17 +3,12 @@
 
 #include "StepFixture.h"
 
-#include "app/ComparisonSystems.h"
-
-#include <QSet>
 #include <QTest>
 
 #include <memory>
 
 using namespace wattmere;
 using namespace wattmere::testing;
-
-Q_DECLARE_METATYPE(wattmere::Application)
 
 namespace {
 
@@ -44,8 +39,6 @@ private slots:
     void theIncentiveCountsPerHorsepower();
     void withoutAComparisonTheEnergySavingsStay();
     void theYearsChoiceLimitsThePaybackAxis();
-    void savingsAgainstEverySystemAreThoseItsButtonShows_data();
-    void savingsAgainstEverySystemAreThoseItsButtonShows();
 };
 
 void TestCostStep::totals_data() {
@@ -267,49 +260,6 @@ void TestCostStep::theYearsChoiceLimitsThePaybackAxis() {
     QCOMPARE(axis.maximum, 5.0);
     f->costs.setPaybackYears(5); // no such item
     QCOMPARE(axis.maximum, 5.0);
-}
-
-void TestCostStep::savingsAgainstEverySystemAreThoseItsButtonShows_data() {
-    QTest::addColumn<Application>("application");
-    QTest::newRow("fan") << Application::Fan;
-    QTest::newRow("pump") << Application::Pump;
-}
-
-void TestCostStep::savingsAgainstEverySystemAreThoseItsButtonShows() {
-    QFETCH(Application, application);
-    auto f = std::make_unique<StepFixture>(application);
-    f->window().setText(Field::A108, "20");
-    f->window().setText(Field::A126, "1,000");
-    f->window().setText(Field::A131, "400");
-    f->window().setText(Field::A136, "50");
-    f->window().setText(Field::A140, "300");
-    f->calculate();
-    f->costs.computeCostTotals();
-
-    const std::vector<Choice> buttons = comparisonButtons(application);
-    QCOMPARE(buttons.size(), application == Application::Fan ? 5u : 4u);
-    QList<double> energySavings;
-    for (Choice button : buttons) {
-        // Asked while another system is checked, as a summary of every system asks.
-        f->window().setChecked(button == Choice::R1 ? Choice::R2 : Choice::R1, true);
-        f->costs.showSavings();
-        const Savings against = f->costs.savingsAgainst(button);
-        const QString againstText = f->costs.paybackText(against);
-
-        f->window().setChecked(button, true);
-        f->costs.showSavings();
-        const Savings& shown = f->results().Savings;
-        QCOMPARE(against.EnergyCostSavings, shown.EnergyCostSavings);
-        QCOMPARE(against.OtherCostSavings, shown.OtherCostSavings);
-        QCOMPARE(against.DriveIncrementalCost, shown.DriveIncrementalCost);
-        QCOMPARE(against.UtilityIncentive, shown.UtilityIncentive);
-        QCOMPARE(against.PaybackYears, shown.PaybackYears);
-        QCOMPARE(against.PaybackCurve, shown.PaybackCurve);
-        QCOMPARE(againstText, f->caption(Label::PAYBACKLABEL));
-        energySavings << against.EnergyCostSavings;
-    }
-    // Every system is a system of its own.
-    QCOMPARE(QSet<double>(energySavings.begin(), energySavings.end()).size(), energySavings.size());
 }
 
 QTEST_GUILESS_MAIN(TestCostStep)
