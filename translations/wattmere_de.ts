@@ -1566,5 +1566,25 @@ Beispiele:
         <comment>Pump_Application_Name</comment>
         <translation>Pumpenanwendung</translation>
     </message>
+    <message>
+        <source>Design Head:</source>
+        <comment>A120Label</comment>
+        <translation>Auslegungsdruck:</translation>
+    </message>
+    <message>
+        <source>Shaft Power:</source>
+        <comment>A122Label</comment>
+        <translation>Wellenleistung:</translation>
+    </message>
+    <message>
+        <source>Design Efficiency:</source>
+        <comment>Eff_Label_Step1</comment>
+        <translation>Auslegungswirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Design Flow:</source>
+        <comment>Flow_Label_Step1</comment>
+        <translation>Auslegungsvolumenstrom:</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,8 @@ void Analysis::applyApplicationCaptions() {
     window.setCaption(Label::Advanced_Label,
                       m_model.word(fan ? "FanCurveData_Word" : "PumpCurveData_Word"));
     window.setCaption(Label::Curve_Eff, m_model.word(fan ? "FanCurve_Word" : "PumpCurve_Word"));
+    window.setCaption(Label::CurvePoint1_Label, m_model.word(fan ? "FAN_POINT1" : "PUMP_POINT1"));
+    window.setCaption(Label::CurvePoint2_Label, m_model.word(fan ? "FAN_POINT2" : "PUMP_POINT2"));
 
     const QString curveTitle = m_model.word(fan ? "ChartMainTitle_Fan" : "ChartMainTitle_Pump");
     const QString pressureCaption =

@@ -1,5 +1,7 @@
 // The desktop program: a window over the headless analysis model.
 
+#include "gui/DesktopSession.h"
+#include "gui/GuiPrompter.h"
 #include "gui/MainWindow.h"
 
 #include <QApplication>
@@ -7,7 +9,16 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvek Wattmere"));
-    wattmere::MainWindow window;
+    QApplication::setOrganizationName(QStringLiteral("ORVEK"));
+    QApplication::setApplicationVersion(QStringLiteral("1.5"));
+
+    wattmere::GuiPrompter prompter;
+    wattmere::DesktopSession session(prompter, wattmere::SettingsStore::userStore());
+    session.loadOptions();
+    session.analysis.create();
+    wattmere::MainWindow window(session);
+    prompter.setWindow(&window);
     window.show();
+    window.showFirstTime(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -43,6 +43,11 @@ constexpr SourceText texts[] = {
     QT_TRANSLATE_NOOP3("WordLabels", "L", "Low_Speed"),
     QT_TRANSLATE_NOOP3("WordLabels", "Fan Application", "Fan_Application_Name"),
     QT_TRANSLATE_NOOP3("WordLabels", "Pump Application", "Pump_Application_Name"),
+    // The captions of the design point on the system data step, which the report repeats.
+    QT_TRANSLATE_NOOP3("WordLabels", "Design Head:", "A120Label"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Shaft Power:", "A122Label"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Design Efficiency:", "Eff_Label_Step1"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Design Flow:", "Flow_Label_Step1"),
 };
 // clang-format on
 

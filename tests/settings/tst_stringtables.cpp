@@ -213,6 +213,10 @@ const ExpectedText expectedTexts[] = {
     {Table::Labels, "Low_Speed", "L"},
     {Table::Labels, "Fan_Application_Name", "Fan Application"},
     {Table::Labels, "Pump_Application_Name", "Pump Application"},
+    {Table::Labels, "A120Label", "Design Head:"},
+    {Table::Labels, "A122Label", "Shaft Power:"},
+    {Table::Labels, "Eff_Label_Step1", "Design Efficiency:"},
+    {Table::Labels, "Flow_Label_Step1", "Design Flow:"},
     {Table::Boxes, "Title_Warning", "Warning"},
     {Table::Boxes, "Title_Error", "Error"},
     {Table::Boxes, "Title_Information", "Information"},
@@ -345,7 +349,7 @@ void TestStringTables::tableHoldsExactlyTheListedKeys_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("window") << Table::Window << 75;
     QTest::newRow("common") << Table::Common << 50;
-    QTest::newRow("labels") << Table::Labels << 33;
+    QTest::newRow("labels") << Table::Labels << 37;
     QTest::newRow("boxes") << Table::Boxes << 15;
 }
 
