@@ -6,7 +6,7 @@
 #include "cli/JsonReport.h"
 #include "cli/JsonWriter.h"
 #include "cli/TextTable.h"
-#include "units/UnitTables.h"
+#include "units/UnitConversion.h"
 
 namespace wattmere {
 

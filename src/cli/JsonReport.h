@@ -11,9 +11,10 @@
 
 namespace wattmere {
 
+class JsonWriter;
+
 QByteArray analysisToJson(const CliSession& session);
 
-class JsonWriter;
 // The members "application" ("FAN" or "PUMP") and "units" (the registry's unit texts and the
 // currency symbol) of an analysis.
 void writeApplicationAndUnits(JsonWriter& json, const AnalysisModel& model);
