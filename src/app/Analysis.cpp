@@ -41,6 +41,7 @@ void Analysis::setUpNewAnalysis(Application application) {
 void Analysis::applyApplicationCaptions() {
     WindowState& window = m_model.window();
     const bool fan = m_model.isFan();
+    window.setCaption(Choice::R3, m_model.word("Motor_2_Speed_Word"));
     window.setCaption(Choice::R4,
                       m_model.word(fan ? "Outlet_Damper_Word" : "Throtteling_Valve_Word"));
     window.setVisible(Choice::R5, fan);

@@ -1,7 +1,9 @@
 #pragma once
-// The command line of wattmere-cli: commands, analyses to work on, edits and output choices.
+// The command line of wattmere-cli: the command, the analyses to work on, the edits in order
+// and the output choices, with every usage rule checked before any work starts.
 
 #include "core/Application.h"
+#include "core/Language.h"
 #include "units/UnitSettings.h"
 
 #include <QString>
@@ -13,7 +15,8 @@
 
 namespace wattmere {
 
-enum class CliCommand { Help, Version, Calc, Save };
+// Help and Version are options of their own; the others are the subcommands of CliCommands.
+enum class CliCommand { Help, Version, Calc, Save, Fields };
 enum class CliFormat { Json, Text };
 
 // One user action applied to the analysis, in the order given.
@@ -28,23 +31,26 @@ using CliEdit = std::variant<SetField, ClickChoice>;
 
 struct CliOptions {
     CliCommand command = CliCommand::Help;
-    QStringList files;                              // analyses to open, in order
+    QStringList files;                              // analyses to open, as given, in order
     Application newApplication = Application::None; // --new fan|pump instead of files
     std::optional<UnitSettings> units;              // --units FPU,FFU,PPU,PFU,PWU,CRU
     std::vector<CliEdit> edits;                     // --set and --click, in order
-    CliFormat format = CliFormat::Json;
-    bool answerYes = false; // --yes: questions get Yes/Continue
-    QString output;         // save: -o OUT.KVX
+    CliFormat format = CliFormat::Json;             // --format, or the command's default
+    Language language = Language::English;          // --lang en|de
+    bool answerYes = false;                         // --yes: questions get Yes
+    bool strict = false;                            // --strict: warnings are errors
+    QString output;                                 // save: -o OUT.KVX
 };
 
 struct CliParseResult {
     CliOptions options;
-    QString error; // empty when the command line is usable
+    QString error; // in the language of --lang; empty when the command line is usable
 };
 
 CliParseResult parseCliArguments(const QStringList& arguments);
 
-// The text of --help: every command with an example.
-QString cliUsage();
+// True when the name of the path is that of an analysis file: something, then ".KVX" in any
+// case.
+bool isAnalysisFileName(const QString& path);
 
 } // namespace wattmere

@@ -82,6 +82,7 @@ private slots:
 
     void saveAsForcesTheExtension_data();
     void saveAsForcesTheExtension();
+    void saveToKeepsTheNameAsGiven();
     void saveAsProposesAName_data();
     void saveAsProposesAName();
     void titleAfterACancelledSaveAs_data();
@@ -153,6 +154,20 @@ void TestAnalysisFiles::saveAsForcesTheExtension() {
     QCOMPARE(s.workflow.windowCaption(), fullTitle);
     QVERIFY(s.messages().isEmpty());
     QCOMPARE(withAnalysisExtension(s.path(typed)), expected);
+}
+
+void TestAnalysisFiles::saveToKeepsTheNameAsGiven() {
+    FilesSession s;
+    s.startFan();
+    const QString given = s.path(QStringLiteral("plant.kvx"));
+    QVERIFY(s.files.saveTo(given));
+    QVERIFY(QFileInfo(given).isFile());
+    QVERIFY(!QFileInfo::exists(s.path(QStringLiteral("plant.KVX"))));
+    QVERIFY(fileBytes(given).startsWith("[FILE INFO]\r\n"));
+    QCOMPARE(s.files.currentFile(), given);
+    QCOMPARE(s.files.recentFiles().first(), given);
+    QVERIFY(!s.modified());
+    QVERIFY(s.messages().isEmpty());
 }
 
 void TestAnalysisFiles::saveAsProposesAName_data() {
@@ -250,6 +265,7 @@ void TestAnalysisFiles::replaceQuestion() {
     QCOMPARE(s.prompter.messages().size(), 1);
     const PromptMessage& question = s.prompter.messages().first();
     QCOMPARE(question.text, QDir::toNativeSeparators(plant) + replaceText);
+    QCOMPARE(question.subject, QDir::toNativeSeparators(plant));
     QCOMPARE(question.kind, PromptKind::Warning);
     QCOMPARE(question.buttons, PromptButtons::YesNo);
     QCOMPARE(s.workflow.windowCaption(), fullTitle);
