@@ -2,6 +2,7 @@
 // with the 801-row curve table and the surge line, the energy of the drive and every
 // comparison system, and the cost totals.
 
+#include "Callgrind.h"
 #include "DefaultFanAnalysis.h"
 #include "app/ScriptedPrompter.h"
 
@@ -17,6 +18,7 @@ static void recalculateAll(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        const bench::CallgrindCollect counted;
         analysis.RecalculateAll();
         benchmark::DoNotOptimize(analysis.results().Energy.Drive.AnnualEnergy);
         benchmark::ClobberMemory();
@@ -24,4 +26,7 @@ static void recalculateAll(benchmark::State& state) {
     if (analysis.window().flags().calcError)
         state.SkipWithError("the recalculation failed");
 }
-BENCHMARK(recalculateAll)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(recalculateAll)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Apply(bench::fixedIterationsUnderValgrind);
