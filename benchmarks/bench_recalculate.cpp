@@ -20,7 +20,7 @@ static void recalculateAll(benchmark::State& state) {
     for (auto _ : state) {
         const bench::CallgrindCollect counted;
         analysis.RecalculateAll();
-        benchmark::DoNotOptimize(analysis.results().Energy.Drive.AnnualEnergy);
+        benchmark::DoNotOptimize(analysis.results().energy().Drive.AnnualEnergy);
         benchmark::ClobberMemory();
     }
     if (analysis.window().flags().calcError)

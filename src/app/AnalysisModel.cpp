@@ -58,12 +58,46 @@ double AnalysisModel::toBaseUnits(Quantity quantity, double displayValue) const 
     return toBase(quantity, displayValue, m_application, m_units);
 }
 
+void AnalysisModel::setSeparators(SeparatorPair separators) {
+    m_numbers = NumberText(separators);
+    // The same texts read differently now.
+    m_parsed.fill(ParsedText{});
+}
+
+template <typename T, typename Parse>
+T AnalysisModel::parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const {
+    ParsedText& text = m_parsed[static_cast<std::size_t>(indexOf(id))];
+    const std::uint64_t revision = m_window.textRevision(id);
+    if (text.revision != revision) {
+        text = ParsedText{};
+        text.revision = revision;
+    }
+    std::optional<T>& value = text.*form;
+    if (!value)
+        value = (m_numbers.*parse)(m_window.text(id));
+    return *value;
+}
+
+double AnalysisModel::number(Field id) const {
+    return parsed(id, &ParsedText::real, &NumberText::parseDouble);
+}
+
+float AnalysisModel::single(Field id) const {
+    return parsed(id, &ParsedText::single, &NumberText::parseSingle);
+}
+
+int AnalysisModel::whole(Field id) const {
+    return parsed(id, &ParsedText::whole, &NumberText::parseInteger);
+}
+
 double AnalysisModel::base(Field id, Quantity quantity) const {
     return toBaseUnits(quantity, number(id));
 }
 
 void AnalysisModel::writeNumber(Field id, double value, int decimals) {
-    m_window.setText(id, m_numbers.FormatDecimals(value, decimals));
+    ShortText text;
+    m_numbers.appendDecimals(text, value, decimals);
+    m_window.setText(id, text.view());
 }
 
 void AnalysisModel::writeBase(Field id, Quantity quantity, double baseValue, int decimals) {

@@ -14,6 +14,10 @@
 #include "units/UnitConversion.h"
 #include "units/UnitSettings.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 namespace wattmere {
 
 // The design point as last seen on the system data step (-1 before any) and the texts of the
@@ -51,7 +55,7 @@ public:
     const UnitSettings& units() const { return m_units; }
     void setUnits(const UnitSettings& units) { m_units = units; }
     const NumberText& numbers() const { return m_numbers; }
-    void setSeparators(SeparatorPair separators) { m_numbers = NumberText(separators); }
+    void setSeparators(SeparatorPair separators);
 
     // The analysis window's own string table and its hidden word labels follow the window's
     // language together.
@@ -67,10 +71,11 @@ public:
     void refreshUnitLabels();
 
     // Field texts as numbers: ParseNumber in its three forms, and a pressure, flow or power
-    // field converted into base units.
-    double number(Field id) const { return m_numbers.parseDouble(m_window.text(id)); }
-    float single(Field id) const { return m_numbers.parseSingle(m_window.text(id)); }
-    int whole(Field id) const { return m_numbers.parseInteger(m_window.text(id)); }
+    // field converted into base units. Each text is parsed once, at its first read after it
+    // changed.
+    double number(Field id) const;
+    float single(Field id) const;
+    int whole(Field id) const;
     double base(Field id, Quantity quantity) const;
     // Writes a value with d decimals and grouping; a base value is first converted to the
     // user's unit.
@@ -105,6 +110,18 @@ public:
     void setUnitLabel(const QString& label, const QString& text) override;
 
 private:
+    // What a field's text read as, for the text revision it was read from.
+    struct ParsedText {
+        std::uint64_t revision = 0;
+        std::optional<double> real;
+        std::optional<float> single;
+        std::optional<int> whole;
+    };
+    // The value the text of the field reads as in one of the three forms, parsed with parse
+    // unless the text is the one it was last parsed from.
+    template <typename T, typename Parse>
+    T parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const;
+
     Prompter& m_prompter;
     WindowState m_window;
     ParameterRegistry m_registry;
@@ -114,6 +131,7 @@ private:
     StringTable m_strings;
     StringTable m_words;
     DesignMemory m_designMemory;
+    mutable std::array<ParsedText, countOf<Field>()> m_parsed{};
 };
 
 } // namespace wattmere

@@ -12,6 +12,7 @@
 #include "curves/CurveTable.h"
 #include "curves/SurgeLine.h"
 
+#include <array>
 #include <optional>
 
 namespace wattmere {
@@ -48,15 +49,22 @@ struct CalculationState {
     bool DutyProductWasFullYear = false;
     CurveState Curve;
     // The results of the last complete energy calculation, and the record the next one is
-    // computed into (published only when that run completes).
-    EnergyResults Energy;
-    EnergyResults EnergyScratch;
+    // computed into. The two change places when a run completes: publishing copies nothing,
+    // and a failed run leaves the published results whole.
+    const EnergyResults& energy() const { return m_energy[m_published]; }
+    EnergyResults& energy() { return m_energy[m_published]; }
+    EnergyResults& energyScratch() { return m_energy[1 - m_published]; }
+    void publishEnergyScratch() { m_published = 1 - m_published; }
     double CostPerKWh = 0.0;
     double MotorPower = 0.0; // HP
     CostTotals Costs;
     wattmere::Savings Savings;
     // AnnualEnergy of the comparison system last displayed.
     double SelectedCompareEnergy = 0.0;
+
+private:
+    std::array<EnergyResults, 2> m_energy{};
+    std::size_t m_published = 0;
 };
 
 } // namespace wattmere

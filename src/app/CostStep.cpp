@@ -58,7 +58,7 @@ void CostStep::computeCostTotals() {
 
 std::optional<double> CostStep::selectedCompareEnergyCost() const {
     const std::optional<Choice> checked = m_model.window().checkedIn(ChoiceGroup::Comparison);
-    const SystemResult* compared = checked ? comparisonResult(m_state.Energy, *checked) : nullptr;
+    const SystemResult* compared = checked ? comparisonResult(m_state.energy(), *checked) : nullptr;
     if (compared == nullptr)
         return std::nullopt;
     return compared->AnnualEnergyCost;
@@ -82,7 +82,7 @@ QString CostStep::paybackText(const Savings& savings) const {
 void CostStep::showSavings() {
     WindowState& window = m_model.window();
     const CostTotals& totals = m_state.Costs;
-    const SystemResult& drive = m_state.Energy.Drive;
+    const SystemResult& drive = m_state.energy().Drive;
 
     SavingsInputs inputs;
     inputs.Totals = totals;

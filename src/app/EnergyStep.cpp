@@ -96,14 +96,14 @@ void EnergyStep::run() {
     if (m_model.window().flags().calcError)
         return;
 
-    const EnergyOutcome outcome =
-        runEnergyCalculation(inputs, m_state.Duty, m_lowSpeed, m_state.EnergyScratch);
-    m_lowSpeed = m_state.EnergyScratch.LowSpeed;
+    EnergyResults& scratch = m_state.energyScratch();
+    const EnergyOutcome outcome = runEnergyCalculation(inputs, m_state.Duty, m_lowSpeed, scratch);
+    m_lowSpeed = scratch.LowSpeed;
     switch (outcome) {
     case EnergyOutcome::Completed:
         // Only a complete run replaces the results: a failed one leaves the last complete
         // results whole rather than partly overwritten.
-        std::swap(m_state.Energy, m_state.EnergyScratch);
+        m_state.publishEnergyScratch();
         showDriveResults();
         return;
     case EnergyOutcome::NegativeSystemHead:
@@ -154,7 +154,7 @@ void EnergyStep::markLimits(Label top, const SystemResult& result) {
 
 void EnergyStep::showDriveResults() {
     WindowState& window = m_model.window();
-    const SystemResult& drive = m_state.Energy.Drive;
+    const SystemResult& drive = m_state.energy().Drive;
     const DutyCycle& duty = m_state.Duty;
 
     window.setCaption(Label::SurgeLabel, QString());
@@ -249,7 +249,7 @@ void EnergyStep::showComparisonTotals(const SystemResult& result) {
 
 void EnergyStep::showBandedComparison(Choice system) {
     WindowState& window = m_model.window();
-    const EnergyResults& energy = m_state.Energy;
+    const EnergyResults& energy = m_state.energy();
     const DutyCycle& duty = m_state.Duty;
 
     const SystemResult* result = comparisonResult(energy, system);
@@ -289,7 +289,7 @@ void EnergyStep::showBandedComparison(Choice system) {
 
 void EnergyStep::showTwoSpeedComparison() {
     WindowState& window = m_model.window();
-    const EnergyResults& energy = m_state.Energy;
+    const EnergyResults& energy = m_state.energy();
     const SystemResult& result = energy.TwoSpeedMotor;
     const bool noFlow = energy.LowSpeed.LowSpeedNoFlow;
     const int low = energy.LowSpeedFlow;

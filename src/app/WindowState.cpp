@@ -1,5 +1,6 @@
 #include "app/WindowState.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wattmere {
@@ -10,6 +11,16 @@ template <typename T> bool assign(T& target, const T& value) {
     if (target == value)
         return false;
     target = value;
+    return true;
+}
+
+// A text into the string that holds it: nothing when equal, else written over the string's
+// own storage where it has room.
+bool assign(QString& target, QStringView text) {
+    if (target == text)
+        return false;
+    target.resize(text.size());
+    std::copy(text.begin(), text.end(), target.begin());
     return true;
 }
 
@@ -112,9 +123,19 @@ WindowState::WindowState(QObject* parent) : QObject(parent) {
     m_choices[indexOf(Choice::SELECTION_MTR_02)].checked = true;
 }
 
+void WindowState::textChanged(Field id) {
+    m_textRevisions[indexOf(id)] = ++m_lastTextRevision;
+    emit fieldChanged(id);
+}
+
 void WindowState::setText(Field id, const QString& text) {
     if (assign(m_fields[indexOf(id)].text, text))
-        emit fieldChanged(id);
+        textChanged(id);
+}
+
+void WindowState::setText(Field id, QStringView text) {
+    if (assign(m_fields[indexOf(id)].text, text))
+        textChanged(id);
 }
 
 void WindowState::setEnabled(Field id, bool enabled) {
@@ -137,6 +158,11 @@ void WindowState::setTag(Field id, int slot) {
 }
 
 void WindowState::setCaption(Label id, const QString& caption) {
+    if (assign(m_labels[indexOf(id)].caption, caption))
+        emit labelChanged(id);
+}
+
+void WindowState::setCaption(Label id, QStringView caption) {
     if (assign(m_labels[indexOf(id)].caption, caption))
         emit labelChanged(id);
 }

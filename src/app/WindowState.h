@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 
 namespace wattmere {
 
@@ -32,6 +33,11 @@ public:
     const QString& text(Field id) const { return field(id).text; }
     bool isEmpty(Field id) const { return text(id).isEmpty(); }
     void setText(Field id, const QString& text);
+    // The same for a text composed on the stack: compared first, stored only when it differs.
+    void setText(Field id, QStringView text);
+    // Changes with every change of the field's text, so that what was read from a text can be
+    // kept until it changes.
+    std::uint64_t textRevision(Field id) const { return m_textRevisions[indexOf(id)]; }
     void setEnabled(Field id, bool enabled);
     void setColour(Field id, Rgb colour);
     void setTextColour(Field id, Rgb colour);
@@ -40,6 +46,7 @@ public:
     const LabelState& label(Label id) const { return m_labels[indexOf(id)]; }
     const QString& caption(Label id) const { return label(id).caption; }
     void setCaption(Label id, const QString& caption);
+    void setCaption(Label id, QStringView caption);
     void setVisible(Label id, bool visible);
     void setColour(Label id, Rgb colour);
 
@@ -93,7 +100,11 @@ private:
     void announceChartEdits();
     void setFlag(bool WindowFlags::*flag, bool value);
 
+    void textChanged(Field id);
+
     std::array<FieldState, countOf<Field>()> m_fields;
+    std::array<std::uint64_t, countOf<Field>()> m_textRevisions{};
+    std::uint64_t m_lastTextRevision = 0;
     std::array<LabelState, countOf<Label>()> m_labels;
     std::array<ChoiceState, countOf<Choice>()> m_choices;
     std::array<bool, countOf<Panel>()> m_panels{};

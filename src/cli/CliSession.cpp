@@ -168,7 +168,7 @@ ComparedSystem CliSession::showSystem(Choice button) {
         return system;
     }
     const CalculationState& results = m_analysis.results();
-    const EnergyResults& energy = results.Energy;
+    const EnergyResults& energy = results.energy();
     system.result = *comparisonResult(energy, button);
     system.chartedInput = button == Choice::R3 ? energy.TwoSpeedWeighted : system.result.InputPower;
     system.lowSpeedFlow = energy.LowSpeedFlow;

@@ -97,7 +97,7 @@ void writeComparedSystem(JsonWriter& json, const ComparedSystem& system) {
 
 void writeSystems(JsonWriter& json, const CliSession& session) {
     const Application application = session.analysis().model().application();
-    const SystemResult& drive = session.analysis().results().Energy.Drive;
+    const SystemResult& drive = session.analysis().results().energy().Drive;
     json.key("systems").beginObject();
     json.key("drive").beginObject();
     writeEnergy(json, drive, drive.InputPower);

@@ -62,7 +62,7 @@ QString systemsTable(const CliSession& session) {
     const AnalysisModel& model = analysis.model();
     const WindowState& window = analysis.window();
     const NumberText& numbers = model.numbers();
-    const SystemResult& drive = analysis.results().Energy.Drive;
+    const SystemResult& drive = analysis.results().energy().Drive;
     const QString currency = currencySymbol(model.units()).trimmed();
     const std::optional<Choice> selected = window.checkedIn(ChoiceGroup::Comparison);
 

@@ -11,21 +11,39 @@ namespace wattmere {
 
 namespace {
 
-// The text as plain ASCII. With separators, the decimal separator becomes "." and the
-// thousands separator is dropped. Characters outside ASCII cannot belong to a number and
-// become a character that ends it.
-std::string plainText(QStringView text, const SeparatorPair* separators) {
-    std::string plain;
-    plain.reserve(static_cast<std::size_t>(text.size()));
+// Characters of a number text, on the stack unless the text is longer than any field holds.
+class CharBuffer {
+public:
+    explicit CharBuffer(std::size_t size) {
+        if (size > sizeof m_inline) {
+            m_heap.resize(size);
+            m_data = m_heap.data();
+        }
+    }
+    CharBuffer(const CharBuffer&) = delete;
+    CharBuffer& operator=(const CharBuffer&) = delete;
+    char* data() { return m_data; }
+
+private:
+    char m_inline[96];
+    std::string m_heap;
+    char* m_data = m_inline;
+};
+
+// The text as plain ASCII into out (room for text.size() characters). With separators, the
+// decimal separator becomes "." and the thousands separator is dropped. Characters outside
+// ASCII cannot belong to a number and become a character that ends it.
+std::string_view plainText(QStringView text, const SeparatorPair* separators, char* out) {
+    std::size_t size = 0;
     for (const QChar c : text) {
         if (separators && c == separators->decimal)
-            plain += '.';
+            out[size++] = '.';
         else if (separators && c == separators->thousands)
             continue;
         else
-            plain += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?';
+            out[size++] = c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?';
     }
-    return plain;
+    return {out, size};
 }
 
 bool isDigit(char c) {
@@ -36,12 +54,13 @@ bool isDigit(char c) {
 // (which takes neither leading blanks nor a "+" sign).
 struct LeadingNumber {
     bool negative = false;
-    std::string real;  // "-", digits, ".", digits, exponent; empty when the text has no number
-    std::string whole; // "-" and the digits before anything else; empty without such digits
+    std::string_view real;  // "-", digits, ".", digits, exponent; empty when the text has no number
+    std::string_view whole; // "-" and the digits before anything else; empty without such digits
     bool atLeastOne = false; // the magnitude is 1 or more: tells overflow from underflow
 };
 
-LeadingNumber scanLeadingNumber(std::string_view text) {
+// out has room for text.size() + 3 characters; real and whole are views into it.
+LeadingNumber scanLeadingNumber(std::string_view text, char* out) {
     LeadingNumber number;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -87,14 +106,23 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
         }
     }
 
-    const std::string sign = number.negative ? "-" : "";
-    number.real = sign + (wholeDigits.empty() ? std::string("0") : std::string(wholeDigits)) + '.' +
-                  std::string(fractionDigits);
+    // The whole number is the start of the real one: sign and whole digits.
+    std::size_t size = 0;
+    if (number.negative)
+        out[size++] = '-';
+    const auto append = [&](std::string_view part) {
+        std::copy(part.begin(), part.end(), out + size);
+        size += part.size();
+    };
+    append(wholeDigits.empty() ? std::string_view("0") : wholeDigits);
+    if (!wholeDigits.empty())
+        number.whole = std::string_view(out, size);
+    out[size++] = '.';
+    append(fractionDigits);
     for (const char c : exponentText)
         if (c != '+')
-            number.real += c;
-    if (!wholeDigits.empty())
-        number.whole = sign + std::string(wholeDigits);
+            out[size++] = c;
+    number.real = std::string_view(out, size);
 
     // The decimal exponent of the first significant digit; its sign is all that is needed
     // when the value is beyond the range of the result type.
@@ -135,18 +163,28 @@ int readWhole(const LeadingNumber& number) {
     return error == std::errc() ? value : 0;
 }
 
+// Reads the leading number of a text with read (readReal or readWhole), using two buffers on
+// the stack: the plain text and the number as from_chars takes it.
+template <typename Read>
+auto readLeading(QStringView text, const SeparatorPair* separators, Read read) {
+    const auto size = static_cast<std::size_t>(text.size());
+    CharBuffer plain(size);
+    CharBuffer scanned(size + 3);
+    return read(scanLeadingNumber(plainText(text, separators, plain.data()), scanned.data()));
+}
+
 } // namespace
 
 double NumberText::parseDouble(QStringView text) const {
-    return readReal<double>(scanLeadingNumber(plainText(text, &m_separators)));
+    return readLeading(text, &m_separators, readReal<double>);
 }
 
 float NumberText::parseSingle(QStringView text) const {
-    return readReal<float>(scanLeadingNumber(plainText(text, &m_separators)));
+    return readLeading(text, &m_separators, readReal<float>);
 }
 
 int NumberText::parseInteger(QStringView text) const {
-    return readWhole(scanLeadingNumber(plainText(text, &m_separators)));
+    return readLeading(text, &m_separators, readWhole);
 }
 
 bool NumberText::isWellFormed(QStringView text) const {
@@ -184,49 +222,72 @@ bool NumberText::isWellFormed(QStringView text) const {
 
 namespace {
 
-// |x| with exactly d decimals and "." as decimal point; empty when x is not finite.
-QString fixedMagnitude(double x, int d) {
+// Decimals up to which a number's digits are written on the stack; more go to the heap.
+constexpr int stackDecimals = 64;
+// Room for the whole part of the largest double, the point and the decimals.
+constexpr std::size_t digitRoom(int d) {
+    return static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + d);
+}
+
+// |x| with exactly d decimals (d at least 0) and "." as decimal point, passed to write as
+// ASCII; nothing when x is not finite. Returns whether anything was written.
+template <typename Write> bool withFixedMagnitude(double x, int d, Write write) {
     if (!std::isfinite(x))
-        return {};
+        return false;
     x = std::fabs(x); // also -0.0, which has no "-" to show
-    // Room for the whole part of the largest double, the point and the decimals.
-    std::string buffer(std::numeric_limits<double>::max_exponent10 + 3 + d, '\0');
-    char* const begin = buffer.data();
-    const auto [end, error] =
-        std::to_chars(begin, begin + buffer.size(), x, std::chars_format::fixed, d);
+    char stackBuffer[digitRoom(stackDecimals)];
+    std::string heapBuffer;
+    char* begin = stackBuffer;
+    std::size_t room = sizeof stackBuffer;
+    if (d > stackDecimals) {
+        heapBuffer.resize(digitRoom(d));
+        begin = heapBuffer.data();
+        room = heapBuffer.size();
+    }
+    const auto [end, error] = std::to_chars(begin, begin + room, x, std::chars_format::fixed, d);
     if (error != std::errc())
-        return {};
-    return QString::fromLatin1(begin, end - begin);
+        return false;
+    write(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    return true;
 }
 
 } // namespace
 
 QString plainNumberText(double x, int d) {
-    QString text = fixedMagnitude(x, std::max(d, 0));
-    return x < 0 && !text.isEmpty() ? QLatin1Char('-') + text : text;
+    QString text;
+    withFixedMagnitude(x, std::max(d, 0), [&](std::string_view digits) {
+        text.reserve(static_cast<qsizetype>(digits.size()) + 1);
+        if (x < 0)
+            text += u'-';
+        text += QLatin1StringView(digits.data(), static_cast<qsizetype>(digits.size()));
+    });
+    return text;
+}
+
+void NumberText::appendDecimals(ShortText& text, double x, int d) const {
+    d = std::max(d, 0);
+    withFixedMagnitude(x, d, [&](std::string_view digits) {
+        if (x < 0)
+            text.append(u'-');
+        const std::size_t point = d > 0 ? digits.find('.') : digits.size();
+        // The unrounded value decides the grouping, and three separators at most are written,
+        // before the last 3, 6 and 9 digits of the whole part.
+        const double magnitude = std::fabs(x);
+        const int groups = magnitude >= 1e9 ? 3 : magnitude >= 1e6 ? 2 : magnitude >= 1e3 ? 1 : 0;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const std::size_t fromPoint = point - i;
+            if (i < point && fromPoint % 3 == 0 && fromPoint / 3 <= std::size_t(groups) &&
+                fromPoint > 0)
+                text.append(m_separators.thousands);
+            text.append(i == point ? m_separators.decimal : QChar::fromLatin1(digits[i]));
+        }
+    });
 }
 
 QString NumberText::FormatDecimals(double x, int d) const {
-    d = std::max(d, 0);
-    QString text = fixedMagnitude(x, d);
-    if (text.isEmpty())
-        return {};
-    const bool negative = x < 0;
-    x = std::fabs(x);
-
-    const qsizetype point = d > 0 ? text.indexOf(u'.') : text.size();
-    if (d > 0)
-        text[point] = m_separators.decimal;
-    // The unrounded value decides the grouping, and three separators at most are written.
-    // Each separator goes left of the ones already in place, so their positions hold.
-    if (x >= 1e3)
-        text.insert(point - 3, m_separators.thousands);
-    if (x >= 1e6)
-        text.insert(point - 6, m_separators.thousands);
-    if (x >= 1e9)
-        text.insert(point - 9, m_separators.thousands);
-
-    return negative ? QLatin1Char('-') + text : text;
+    ShortText text;
+    appendDecimals(text, x, d);
+    return text.toString();
 }
 
 QString NumberText::FormatGrouped(double x) const {
@@ -234,7 +295,7 @@ QString NumberText::FormatGrouped(double x) const {
 }
 
 QString NumberText::ReformatNumberText(QStringView text, int d) const {
-    return FormatDecimals(readReal<double>(scanLeadingNumber(plainText(text, nullptr))), d);
+    return FormatDecimals(readLeading(text, nullptr, readReal<double>), d);
 }
 
 } // namespace wattmere

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "core/ShortText.h"
 #include "params/SeparatorPair.h"
 
 namespace wattmere {
@@ -41,6 +42,10 @@ public:
     // unrounded |x| reaches 1e3, 1e6 and 1e9 (never more than three). A negative x gets a "-"
     // in front. A value that is not finite has no number to show and gives an empty text.
     QString FormatDecimals(double x, int d) const;
+    // The same text appended to a short text, without a heap allocation: for labels and fields
+    // that compare the new text with the one they show before storing it.
+    void appendDecimals(ShortText& text, double x, int d) const;
+    void appendGrouped(ShortText& text, double x) const { appendDecimals(text, x, 0); }
     // x rounded to a whole number and grouped: FormatDecimals(x, 0).
     QString FormatGrouped(double x) const;
     // Reads text as a plain number ("." as decimal point, no separators) and formats it as

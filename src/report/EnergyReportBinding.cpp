@@ -258,7 +258,7 @@ void EnergyReportBinding::addTableRules() {
     // The one value the report computes: the energy the drive saves, negative when it uses
     // more than the system it replaces. Rounded first, so a saving of -0.4 kWh reads 0.
     m_rules.insert(QStringLiteral("TOTAL_POWER_SAVINGS_FIELD"), [this](ReportObject& object) {
-        const double saved = m_results.SelectedCompareEnergy - m_results.Energy.Drive.AnnualEnergy;
+        const double saved = m_results.SelectedCompareEnergy - m_results.energy().Drive.AnnualEnergy;
         object.text = m_model.numbers().FormatGrouped(std::nearbyint(saved));
     });
     m_rules.insert(QStringLiteral("SYSTEM_LIMIT_LABEL"), [&window](ReportObject& object) {

@@ -18,8 +18,8 @@ std::unique_ptr<StepFixture> costFixture(double driveEnergyCost, double compareE
                                          const UnitSettings& units = {}) {
     auto f = std::make_unique<StepFixture>(Application::Fan, units);
     f->calculate();
-    f->state.Energy.Drive.AnnualEnergyCost = driveEnergyCost;
-    f->state.Energy.ConstantVolume.AnnualEnergyCost = compareEnergyCost;
+    f->state.energy().Drive.AnnualEnergyCost = driveEnergyCost;
+    f->state.energy().ConstantVolume.AnnualEnergyCost = compareEnergyCost;
     f->window().setChecked(Choice::R1, true);
     f->window().setCaption(Label::SystemName, "Constant Volume System");
     return f;
@@ -207,7 +207,7 @@ void TestCostStep::savingsLabels() {
     QCOMPARE(f->caption(Label::UTILITYINCENTIVE), QString("$ 0"));
     QCOMPARE(f->caption(Label::SystemCompareLabel2), QString("Constant Volume System"));
     QCOMPARE(f->caption(Label::DRIVETOTALKWHR),
-             f->model.numbers().FormatGrouped(f->results().Energy.Drive.AnnualEnergy));
+             f->model.numbers().FormatGrouped(f->results().energy().Drive.AnnualEnergy));
     // 15600 / 5250 years.
     QCOMPARE(f->caption(Label::PAYBACKLABEL), QString("2.97 Years"));
 }
@@ -233,7 +233,7 @@ void TestCostStep::withoutAComparisonTheEnergySavingsStay() {
     QCOMPARE(f->caption(Label::ENERGYCOSTSAVINGS), QString("$ 2,000"));
 
     f->window().setChecked(Choice::R1, false);
-    f->state.Energy.Drive.AnnualEnergyCost = 500.0;
+    f->state.energy().Drive.AnnualEnergyCost = 500.0;
     f->costs.showSavings();
     QCOMPARE(f->results().Savings.EnergyCostSavings, 2000.0);
     QCOMPARE(f->caption(Label::ENERGYCOSTSAVINGS), QString("$ 2,000"));
@@ -249,7 +249,7 @@ void TestCostStep::theYearsChoiceLimitsThePaybackAxis() {
     f->costs.computeCostTotals();
     f->costs.showSavings();
     const std::vector<QPointF> before = f->window().series(Series::PaybackChart).points;
-    f->state.Energy.ConstantVolume.AnnualEnergyCost = 9000.0;
+    f->state.energy().ConstantVolume.AnnualEnergyCost = 9000.0;
     f->costs.setPaybackYears(1); // "2 Years"
     QCOMPARE(axis.maximum, 2.0);
     QVERIFY(!axis.automaticMaximum);

@@ -82,7 +82,7 @@ void TestEnergyStep::theDriveLabelsAndCharts() {
 
     QVERIFY(!f->window().flags().calcError);
     QVERIFY(f->prompter.messages().isEmpty());
-    const SystemResult& drive = f->results().Energy.Drive;
+    const SystemResult& drive = f->results().energy().Drive;
     // At design flow: 45 HP on the shaft, 5.28 HP motor loss, 2.2 HP drive loss = 39 kW.
     QCOMPARE(f->caption(Label::POWERD100), QString("39"));
     QCOMPARE(f->caption(Label::POWERD90),
@@ -117,7 +117,7 @@ void TestEnergyStep::theDrivePowersFollowTheBandFlows() {
     f->window().setText(Field::A163, "73"); // the 70 % band runs at 73 %
     f->calculate();
 
-    const SystemResult& drive = f->results().Energy.Drive;
+    const SystemResult& drive = f->results().energy().Drive;
     QCOMPARE(f->caption(Label::POWERD70),
              f->model.numbers().FormatGrouped(drive.InputPower[73] * kilowattsPerHorsepower));
     const double hours70 = 8760.0 * 0.21;
@@ -137,7 +137,7 @@ void TestEnergyStep::invalidSystemDataKeepThePreviousResults() {
     QFETCH(QString, message);
     auto f = std::make_unique<StepFixture>(pump ? Application::Pump : Application::Fan);
     f->calculate();
-    const double energyCost = f->results().Energy.Drive.AnnualEnergyCost;
+    const double energyCost = f->results().energy().Drive.AnnualEnergyCost;
     const QString total = f->caption(Label::DRIVETOTALKWHR);
     f->window().setCalcPage(3);
     f->window().setVisible(Panel::DutyCyclePanel, true);
@@ -152,7 +152,7 @@ void TestEnergyStep::invalidSystemDataKeepThePreviousResults() {
              QString("The System Data entered is not valid! Please re-enter the system data in "
                      "order to continue."));
     QVERIFY(!f->window().flags().calcError);
-    QCOMPARE(f->results().Energy.Drive.AnnualEnergyCost, energyCost);
+    QCOMPARE(f->results().energy().Drive.AnnualEnergyCost, energyCost);
     QCOMPARE(f->caption(Label::DRIVETOTALKWHR), total);
     QCOMPARE(f->window().calcPage(), 1);
     for (Panel id :
@@ -178,7 +178,7 @@ void TestEnergyStep::anArithmeticFailureKeepsThePreviousResults() {
     QFETCH(bool, lateFailure);
     auto f = std::make_unique<StepFixture>();
     f->calculate();
-    const EnergyResults before = f->results().Energy;
+    const EnergyResults before = f->results().energy();
     const QString power = f->caption(Label::POWERD100);
 
     f->window().setText(Field::A104, "0.20");
@@ -194,14 +194,14 @@ void TestEnergyStep::anArithmeticFailureKeepsThePreviousResults() {
     QVERIFY(f->window().flags().calcError);
     // The late failure comes after the pass had computed the points above 44 %.
     if (lateFailure)
-        QVERIFY(f->state.EnergyScratch.Drive.InputPower[100] > 0.0);
+        QVERIFY(f->state.energyScratch().Drive.InputPower[100] > 0.0);
     QCOMPARE(f->prompter.messageIds(), stepChange ? QStringList{"IDS_18"} : QStringList{});
     QCOMPARE(f->caption(Label::NOTE2),
              QString("The data you have entered is not valid! Please adjust your data."));
     QVERIFY(f->window().label(Label::NOTE2).visible);
     QVERIFY(f->window().isVisible(Panel::BEVELNOTE));
 
-    const EnergyResults& after = f->results().Energy;
+    const EnergyResults& after = f->results().energy();
     QCOMPARE(after.Drive.InputPower, before.Drive.InputPower);
     QCOMPARE(after.Drive.AnnualEnergyCost, before.Drive.AnnualEnergyCost);
     QCOMPARE(after.Damper.InputPower, before.Damper.InputPower);
@@ -217,8 +217,8 @@ void TestEnergyStep::nothingRunsAfterAnEarlierFailure() {
 
     QVERIFY(f->window().flags().calcError);
     QVERIFY(f->prompter.messages().isEmpty());
-    QCOMPARE(f->results().Energy.Drive.AnnualEnergy, 0.0);
-    QCOMPARE(f->results().Energy.Drive.InputPower[100], 0.0);
+    QCOMPARE(f->results().energy().Drive.AnnualEnergy, 0.0);
+    QCOMPARE(f->results().energy().Drive.InputPower[100], 0.0);
     QVERIFY(f->caption(Label::DRIVETOTALKWHR).isEmpty());
     QVERIFY(f->window().series(Series::PowerRequired_Drive).points.empty());
     // The inputs the costs read are current all the same.
@@ -280,7 +280,7 @@ void TestEnergyStep::comparisonSystems() {
     f->window().setChecked(choice, true);
     f->energy.showSelectedComparison();
 
-    const EnergyResults& energy = f->results().Energy;
+    const EnergyResults& energy = f->results().energy();
     const SystemResult& result = choice == Choice::R1   ? energy.ConstantVolume
                                  : choice == Choice::R2 ? energy.Cycling
                                  : choice == Choice::R4 ? energy.Damper
@@ -319,7 +319,7 @@ void TestEnergyStep::twoSpeedMotorShowsBothSpeeds() {
     f->calculate();
     f->energy.showComparison(Choice::R3);
 
-    const EnergyResults& energy = f->results().Energy;
+    const EnergyResults& energy = f->results().energy();
     QVERIFY(!energy.LowSpeed.LowSpeedNoFlow);
     const int low = energy.LowSpeedFlow;
     QVERIFY(low > 0 && low < 100);
@@ -364,7 +364,7 @@ void TestEnergyStep::twoSpeedMotorWithoutLowSpeedFlow() {
     f->calculate();
     f->energy.showComparison(Choice::R3);
 
-    const EnergyResults& energy = f->results().Energy;
+    const EnergyResults& energy = f->results().energy();
     QVERIFY(energy.LowSpeed.LowSpeedNoFlow);
     QCOMPARE(energy.LowSpeedFlow, 100);
     // Both speeds at design flow on the system curve: 50 HP through 90 % and 85 % motors.
@@ -409,7 +409,7 @@ void TestEnergyStep::limitMarksAtTheNominalFlows() {
     QCOMPARE(marks(*f, limitMarks), QString("      ****"));
     QCOMPARE(f->caption(Label::SURGE050), QString(" "));
     QCOMPARE(f->caption(Label::SurgeLabel), QString(" * = System Design Limits"));
-    const SystemResult& damper = f->results().Energy.Damper;
+    const SystemResult& damper = f->results().energy().Damper;
     QCOMPARE(damper.InputPower[44], damper.InputPower[45]);
     QCOMPARE(f->caption(Label::POWER40),
              f->model.numbers().FormatGrouped(damper.InputPower[45] * kilowattsPerHorsepower));

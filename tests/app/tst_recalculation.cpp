@@ -185,7 +185,7 @@ void TestRecalculation::aRecalculationAnnouncesExactlyWhatItChanged() {
 
 void TestRecalculation::resultsReachTheLabels() {
     const Session session;
-    const EnergyResults& energy = session.results().Energy;
+    const EnergyResults& energy = session.results().energy();
     const NumberText& numbers = session.numbers();
     QVERIFY(energy.Drive.AnnualEnergy > 0.0);
     // Band 10 is the 100 % band and shows on the first row of the drive column.
@@ -257,7 +257,7 @@ void TestRecalculation::inletGuideVanesAtHalfFlow() {
     const double shaft = 0.51875 * 50.0;
     const double fullLoadLoss = (1.0 - 0.9) * 60.0 / 0.9;
     const double motorLoss = (0.51 + 0.49 * std::pow(shaft / 60.0, 2)) * fullLoadLoss;
-    QVERIFY(near(session.results().Energy.InletGuideVane.InputPower[50], shaft + motorLoss));
+    QVERIFY(near(session.results().energy().InletGuideVane.InputPower[50], shaft + motorLoss));
 }
 
 void TestRecalculation::twoSpeedMotorWithoutLowSpeedFlow() {
@@ -268,7 +268,7 @@ void TestRecalculation::twoSpeedMotorWithoutLowSpeedFlow() {
     session.analysis.clickComparison(Choice::R3);
     session.analysis.RecalculateAll();
     session.analysis.energy().showSelectedComparison();
-    QVERIFY(session.results().Energy.LowSpeed.LowSpeedNoFlow);
+    QVERIFY(session.results().energy().LowSpeed.LowSpeedNoFlow);
     QVERIFY(session.analysis.window().label(Label::ERROR_LABEL).visible);
     QCOMPARE(session.caption(Label::ERROR_LABEL), session.analysis.model().text("IDS_93"));
     QCOMPARE(session.caption(Label::POWER90), QString());
@@ -281,7 +281,7 @@ void TestRecalculation::bandFlowAboveOneHundredReadsTheLastPoint() {
     session.analysis.window().setText(Field::A115, QStringLiteral("13"));
     session.analysis.RecalculateAll();
     QVERIFY(!session.analysis.window().flags().calcError);
-    const SystemResult& drive = session.results().Energy.Drive;
+    const SystemResult& drive = session.results().energy().Drive;
     QCOMPARE(session.caption(Label::POWERD100),
              session.numbers().FormatGrouped(drive.InputPower[100] * 0.746));
     QVERIFY(near(drive.BandEnergy[10],
@@ -302,7 +302,7 @@ void TestRecalculation::curveWorkSurvivesLaterSystemDataExits() {
 
 void TestRecalculation::singularFitStopsTheEnergyCalculation() {
     Session session;
-    const double before = session.results().Energy.Drive.AnnualEnergyCost;
+    const double before = session.results().energy().Drive.AnnualEnergyCost;
     // Point 1 on the design point with a quadratic curve: the three points are two.
     session.analysis.window().setChecked(Choice::HORIZ, false);
     session.analysis.window().setText(Field::A152, session.text(Field::A149));
@@ -310,7 +310,7 @@ void TestRecalculation::singularFitStopsTheEnergyCalculation() {
     session.analysis.window().setText(Field::A104, QStringLiteral("0.2"));
     session.analysis.RecalculateAll();
     QVERIFY(session.analysis.window().flags().calcError);
-    QCOMPARE(session.results().Energy.Drive.AnnualEnergyCost, before);
+    QCOMPARE(session.results().energy().Drive.AnnualEnergyCost, before);
 }
 
 void TestRecalculation::removedPressureDropAboveTheHead_data() {
@@ -333,7 +333,7 @@ void TestRecalculation::removedPressureDropAboveTheHead() {
     QFETCH(QString, message);
     Session session(static_cast<Application>(application));
     session.analysis.enterField(Field::A120, head);
-    const double before = session.results().Energy.Drive.AnnualEnergy;
+    const double before = session.results().energy().Drive.AnnualEnergy;
     QVERIFY(before > 0.0);
     // Leaving the field only checks quietly and does not recalculate.
     session.analysis.enterField(Field::A123, drop);
@@ -341,7 +341,7 @@ void TestRecalculation::removedPressureDropAboveTheHead() {
     session.analysis.window().setText(Field::A104, QStringLiteral("0.3"));
     session.analysis.RecalculateAll();
     QCOMPARE(session.prompter.messageIds(), QStringList{message});
-    QCOMPARE(session.results().Energy.Drive.AnnualEnergy, before);
+    QCOMPARE(session.results().energy().Drive.AnnualEnergy, before);
     QCOMPARE(session.analysis.window().calcPage(), 1);
     QVERIFY(!session.analysis.window().flags().calcError);
 }
@@ -355,7 +355,7 @@ void TestRecalculation::failingCalculationDuringAPageChange_data() {
 void TestRecalculation::failingCalculationDuringAPageChange() {
     QFETCH(bool, stepChange);
     Session session;
-    const double before = session.results().Energy.Drive.AnnualEnergy;
+    const double before = session.results().energy().Drive.AnnualEnergy;
     // An additional efficiency below a third of the peak leaves the efficiency curve without
     // a logarithm.
     session.analysis.window().setText(Field::A146, QStringLiteral("20.0"));
@@ -365,7 +365,7 @@ void TestRecalculation::failingCalculationDuringAPageChange() {
     QCOMPARE(session.prompter.messageIds(), stepChange ? QStringList{"IDS_18"} : QStringList{});
     QCOMPARE(session.caption(Label::NOTE2), session.analysis.model().text("IDS_19"));
     QVERIFY(session.analysis.window().label(Label::NOTE2).visible);
-    QCOMPARE(session.results().Energy.Drive.AnnualEnergy, before);
+    QCOMPARE(session.results().energy().Drive.AnnualEnergy, before);
 }
 
 QTEST_GUILESS_MAIN(TestRecalculation)

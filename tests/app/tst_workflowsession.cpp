@@ -19,7 +19,7 @@ struct ClickedSession : WorkflowSession {
 
     QString grouped(double value) { return model().numbers().FormatGrouped(value); }
     QString money(double value) { return QStringLiteral("$ ") + grouped(value); }
-    const EnergyResults& energy() { return analysis.results().Energy; }
+    const EnergyResults& energy() { return analysis.results().energy(); }
 
     // From the start screen to step 1 of a new analysis of the application chosen.
     void startFromTheStartScreen(ApplicationChoice choice) {

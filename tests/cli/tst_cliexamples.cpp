@@ -65,10 +65,10 @@ void TestCliExamples::theCommandLineShowsWhatTheWorkflowShows() {
                  fan ? QStringLiteral("FAN") : QStringLiteral("PUMP"));
         const QJsonObject systems = json["systems"].toObject();
         const QJsonObject drive = systems["drive"].toObject();
-        QCOMPARE(drive["annual_kwh"].toDouble(), results.Energy.Drive.AnnualEnergy);
-        QCOMPARE(drive["annual_cost"].toDouble(), results.Energy.Drive.AnnualEnergyCost);
+        QCOMPARE(drive["annual_kwh"].toDouble(), results.energy().Drive.AnnualEnergy);
+        QCOMPARE(drive["annual_cost"].toDouble(), results.energy().Drive.AnnualEnergyCost);
         QCOMPARE(drive["input_kw"].toArray()[73].toDouble(),
-                 results.Energy.Drive.InputPower[73] * 0.746);
+                 results.energy().Drive.InputPower[73] * 0.746);
         const QJsonObject costs = json["costs"].toObject();
         QCOMPARE(costs["payback_years"].toDouble(), results.Savings.PaybackYears);
         QCOMPARE(costs["energy_cost_savings"].toDouble(), results.Savings.EnergyCostSavings);
@@ -97,7 +97,7 @@ void TestCliExamples::theCommandLineShowsWhatTheWorkflowShows() {
             session.workflow.clickChoice(button);
             session.workflow.selectPage(steppage::savings);
             const QJsonObject system = systems[QLatin1String(key)].toObject();
-            const SystemResult& record = *comparisonResult(results.Energy, button);
+            const SystemResult& record = *comparisonResult(results.energy(), button);
             QCOMPARE(system["button"].toString(), nameOf(button));
             QCOMPARE(system["name"].toString(), session.caption(Label::SystemName));
             QCOMPARE(system["annual_kwh"].toDouble(), record.AnnualEnergy);

@@ -143,7 +143,7 @@ void TestAnalysisFilesOpen::aWholeAnalysisSavedAndOpened() {
     QVERIFY(source.messages().isEmpty());
     QVERIFY(source.saveAs(QStringLiteral("analysis")));
     const QMap<QString, QString> saved = pageTexts(source);
-    const EnergyResults& savedEnergy = source.analysis.results().Energy;
+    const EnergyResults& savedEnergy = source.analysis.results().energy();
 
     // Another program run with other settings in force.
     UnitSettings other;
@@ -156,14 +156,14 @@ void TestAnalysisFilesOpen::aWholeAnalysisSavedAndOpened() {
     QCOMPARE(target.workflow.screen(), Screen::StepPages);
     QCOMPARE(target.window().calcPage(), steppage::customer);
     // The results stand at once, before any page change.
-    QCOMPARE(target.analysis.results().Energy.Drive.AnnualEnergy, savedEnergy.Drive.AnnualEnergy);
+    QCOMPARE(target.analysis.results().energy().Drive.AnnualEnergy, savedEnergy.Drive.AnnualEnergy);
     QCOMPARE(target.caption(Label::DRIVETOTALKWHR), source.caption(Label::DRIVETOTALKWHR));
     QCOMPARE(target.caption(Label::TOTHOURS), source.caption(Label::TOTHOURS));
     target.workflow.selectPage(steppage::savings);
     QVERIFY(target.messages().isEmpty());
     QCOMPARE(target.window().calcPage(), steppage::savings);
 
-    const EnergyResults& openedEnergy = target.analysis.results().Energy;
+    const EnergyResults& openedEnergy = target.analysis.results().energy();
     QCOMPARE(openedEnergy.Drive.AnnualEnergy, savedEnergy.Drive.AnnualEnergy);
     QCOMPARE(target.analysis.results().Savings.PaybackYears,
              source.analysis.results().Savings.PaybackYears);
@@ -357,8 +357,8 @@ void TestAnalysisFilesOpen::aPumpFileOfSystem5ComparesTheThrottlingValve() {
     s.workflow.selectPage(steppage::savings);
     QVERIFY(s.messages().isEmpty());
     QCOMPARE(s.caption(Label::SystemName), QStringLiteral("Throttling Valve System"));
-    const double damper = s.analysis.results().Energy.Damper.AnnualEnergy;
-    QVERIFY(damper > s.analysis.results().Energy.Drive.AnnualEnergy);
+    const double damper = s.analysis.results().energy().Damper.AnnualEnergy;
+    QVERIFY(damper > s.analysis.results().energy().Drive.AnnualEnergy);
     QCOMPARE(s.caption(Label::COMPARETOTALKWHR), s.model().numbers().FormatGrouped(damper));
 
     // The hand-written pump file of the reader's tests opens the same way.
@@ -498,7 +498,7 @@ void TestAnalysisFilesOpen::theStateAnOpenLeaves() {
     QCOMPARE(s.text(Field::Companyfor), QStringLiteral("Maple Dairy"));
     QCOMPARE(s.text(Field::A175), s.text(Field::A149));
     QCOMPARE(s.text(Field::A174), s.text(Field::A144));
-    QVERIFY(s.analysis.results().Energy.Drive.AnnualEnergy > 0.0);
+    QVERIFY(s.analysis.results().energy().Drive.AnnualEnergy > 0.0);
 
     // A second file without a project name and without those texts leaves none of the first.
     QVERIFY(s.files.openFile(source.path(QStringLiteral("plain.KVX"))));

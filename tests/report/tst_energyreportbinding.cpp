@@ -54,7 +54,7 @@ void TestEnergyReportBinding::theSummaryRepeatsTheWindowsTexts() {
              s.text(Field::A108) + u' ' + s.caption(Label::A108Ext));
     // The energy saving is the report's own sum, in whole kWh with grouping.
     const CalculationState& results = s.analysis.results();
-    const double saved = results.SelectedCompareEnergy - results.Energy.Drive.AnnualEnergy;
+    const double saved = results.SelectedCompareEnergy - results.energy().Drive.AnnualEnergy;
     QVERIFY(saved > 1000.0);
     QCOMPARE(textOf(report, "TOTAL_POWER_SAVINGS_FIELD"),
              s.model().numbers().FormatGrouped(std::nearbyint(saved)));
@@ -267,11 +267,11 @@ void TestEnergyReportBinding::negativeEnergySavings() {
     s.workflow.selectPage(steppage::savings);
     QVERIFY(s.messages().isEmpty());
     const CalculationState& results = s.analysis.results();
-    QVERIFY(results.SelectedCompareEnergy < results.Energy.Drive.AnnualEnergy);
+    QVERIFY(results.SelectedCompareEnergy < results.energy().Drive.AnnualEnergy);
     const QString saved = textOf(s.report(), "TOTAL_POWER_SAVINGS_FIELD");
     QVERIFY2(saved.startsWith(u'-'), qPrintable(saved));
     QCOMPARE(saved, s.model().numbers().FormatGrouped(std::nearbyint(
-                        results.SelectedCompareEnergy - results.Energy.Drive.AnnualEnergy)));
+                        results.SelectedCompareEnergy - results.energy().Drive.AnnualEnergy)));
 }
 
 void TestEnergyReportBinding::theTemplateFollowsTheLanguage() {

@@ -1,0 +1,78 @@
+// The analysis model reads each field's text once per change: what it returns is always what
+// the text as it stands reads as, with the separators in force.
+
+#include "app/AnalysisModel.h"
+#include "app/ScriptedPrompter.h"
+
+#include <QTest>
+
+using namespace wattmere;
+
+class TestAnalysisModel : public QObject {
+    Q_OBJECT
+private slots:
+    void aFieldReadsAsItsTextStands_data();
+    void aFieldReadsAsItsTextStands();
+    void aNewNotationReadsTheSameTextsAnew();
+    void onlyARealChangeOfTheTextIsANewRevision();
+};
+
+void TestAnalysisModel::aFieldReadsAsItsTextStands_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<double>("real");
+    QTest::addColumn<float>("single");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("one text") << QStringList{"1,234.5"} << 1234.5 << 1234.5f << 1234;
+    QTest::newRow("changed") << QStringList{"7", "12.25"} << 12.25 << 12.25f << 12;
+    QTest::newRow("emptied") << QStringList{"7", ""} << 0.0 << 0.0f << 0;
+    QTest::newRow("back to the first") << QStringList{"7", "8", "7"} << 7.0 << 7.0f << 7;
+}
+
+void TestAnalysisModel::aFieldReadsAsItsTextStands() {
+    QFETCH(QStringList, texts);
+    QFETCH(double, real);
+    QFETCH(float, single);
+    QFETCH(int, whole);
+    ScriptedPrompter prompter;
+    AnalysisModel model(prompter);
+    for (const QString& text : texts) {
+        model.window().setText(Field::A104, text);
+        // Each text is read in every form, so that a stale value would show at the end.
+        QCOMPARE(model.number(Field::A104), model.numbers().parseDouble(text));
+        QCOMPARE(model.whole(Field::A104), model.numbers().parseInteger(text));
+    }
+    QCOMPARE(model.number(Field::A104), real);
+    QCOMPARE(model.single(Field::A104), single);
+    QCOMPARE(model.whole(Field::A104), whole);
+    QCOMPARE(model.number(Field::A105), 0.0); // untouched fields read as empty
+}
+
+void TestAnalysisModel::aNewNotationReadsTheSameTextsAnew() {
+    ScriptedPrompter prompter;
+    AnalysisModel model(prompter);
+    model.window().setText(Field::A109, QStringLiteral("1.234,5"));
+    QCOMPARE(model.number(Field::A109), 1.2345);
+    model.setSeparators({u',', u'.'});
+    QCOMPARE(model.number(Field::A109), 1234.5);
+    QCOMPARE(model.single(Field::A109), 1234.5f);
+    QCOMPARE(model.whole(Field::A109), 1234);
+}
+
+void TestAnalysisModel::onlyARealChangeOfTheTextIsANewRevision() {
+    WindowState window;
+    const std::uint64_t first = window.textRevision(Field::A120);
+    window.setText(Field::A120, QStringLiteral("4.00"));
+    const std::uint64_t second = window.textRevision(Field::A120);
+    QVERIFY(second != first);
+    window.setText(Field::A120, QStringView(u"4.00"));
+    window.setText(Field::A120, QStringLiteral("4.00"));
+    QCOMPARE(window.textRevision(Field::A120), second);
+    window.setText(Field::A121, QStringLiteral("4.00"));
+    QCOMPARE(window.textRevision(Field::A120), second);
+    window.setText(Field::A120, QStringView(u"4.01"));
+    QVERIFY(window.textRevision(Field::A120) != second);
+    QCOMPARE(window.text(Field::A120), QStringLiteral("4.01"));
+}
+
+QTEST_GUILESS_MAIN(TestAnalysisModel)
+#include "tst_analysismodel.moc"
