@@ -2,7 +2,7 @@
 // batch (open, the savings page, every comparison system, the JSON line), and the JSON and the
 // text report of an analysis already worked.
 
-#include "Callgrind.h"
+#include "Measured.h"
 #include "cli/CliSession.h"
 #include "cli/JsonReport.h"
 #include "cli/TextReport.h"
@@ -42,13 +42,15 @@ static void oneAnalysisOfTheFanExample(benchmark::State& state) {
     const CliOptions options = calcOptions();
     const CliTexts texts;
     const CliSettingsFolder settings;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const bench::CallgrindCollect counted;
+        const bench::Measured measured(allocations);
         CliSession session(options, fanExample, settings, quietErrors(), texts);
         if (!workExample(session))
             state.SkipWithError("the fan example was refused");
         benchmark::DoNotOptimize(analysisToJson(session));
     }
+    bench::reportAllocations(state, allocations);
 }
 BENCHMARK(oneAnalysisOfTheFanExample)
     ->Unit(benchmark::kMicrosecond)
@@ -65,10 +67,12 @@ static void jsonReportOfTheFanExample(benchmark::State& state) {
         state.SkipWithError("the fan example was refused");
         return;
     }
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const bench::CallgrindCollect counted;
+        const bench::Measured measured(allocations);
         benchmark::DoNotOptimize(analysisToJson(session));
     }
+    bench::reportAllocations(state, allocations);
 }
 BENCHMARK(jsonReportOfTheFanExample)
     ->Unit(benchmark::kMicrosecond)
@@ -85,10 +89,12 @@ static void textReportOfTheFanExample(benchmark::State& state) {
         state.SkipWithError("the fan example was refused");
         return;
     }
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const bench::CallgrindCollect counted;
+        const bench::Measured measured(allocations);
         benchmark::DoNotOptimize(analysisToText(session));
     }
+    bench::reportAllocations(state, allocations);
 }
 BENCHMARK(textReportOfTheFanExample)
     ->Unit(benchmark::kMicrosecond)

@@ -4,44 +4,24 @@
 Usage: benchmarks/callgrind_counts.py BENCHMARK_BINARY [FILTER]
 
 Runs the benchmark under valgrind --tool=callgrind with collection off except inside the
-benchmarks' CallgrindCollect scopes (see Callgrind.h), then divides the instructions and the
-calls of malloc, calloc and realloc counted there by the iterations the benchmark ran.
-Instruction counts repeat exactly from run to run, unlike times on a shared machine.
+benchmarks' Measured scopes (see Measured.h), then divides the instructions counted there by
+the iterations the benchmark ran. The allocations are the benchmark's own "allocations"
+counter (callgrind counts calls whether it collects or not). Instruction counts repeat exactly
+from run to run, unlike times on a shared machine.
 """
 import json
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
-ALLOCATORS = {"malloc", "calloc", "realloc", "memalign", "posix_memalign", "aligned_alloc"}
-
-
-def count(profile):
-    """Total instructions, and calls of the allocators, in a callgrind output file."""
-    names = {}
-    instructions = 0
-    allocations = 0
-    pending_callee = None
+def instructions_in(profile):
+    """The instructions counted in a callgrind output file."""
     with open(profile) as lines:
         for line in lines:
             if line.startswith("summary:") or line.startswith("totals:"):
-                instructions = int(line.split()[1])
-                continue
-            match = re.match(r"c?fn=\((\d+)\)(?: (.*))?", line)
-            if match:
-                ident, name = match.group(1), match.group(2)
-                if name:
-                    names[ident] = name.strip()
-                pending_callee = names.get(ident) if line.startswith("cfn=") else None
-                continue
-            if line.startswith("calls=") and pending_callee is not None:
-                base = pending_callee.split("'")[0]
-                if base in ALLOCATORS:
-                    allocations += int(line.split()[0][len("calls="):])
-                pending_callee = None
-    return instructions, allocations
+                return int(line.split()[1])
+    return 0
 
 
 def main():
@@ -59,11 +39,11 @@ def main():
             capture_output=True, text=True, check=True)
         report = json.loads(run.stdout)
         iterations = sum(b["iterations"] for b in report["benchmarks"])
-        instructions, allocations = count(profile)
-    names = ", ".join(b["name"] for b in report["benchmarks"])
-    print(f"{names}: {iterations} iterations, "
-          f"{instructions / iterations:,.0f} instructions and "
-          f"{allocations / iterations:,.1f} allocations per iteration")
+        instructions = instructions_in(profile)
+    for benchmark in report["benchmarks"]:
+        print(f"{benchmark['name']}: {benchmark['iterations']} iterations, "
+              f"{benchmark.get('allocations', float('nan')):,.1f} allocations per iteration")
+    print(f"{instructions / iterations:,.0f} instructions per iteration")
 
 
 if __name__ == "__main__":

@@ -95,19 +95,14 @@ bool Analysis::SystemDataComplete() const {
         return true;
     const bool pump = m_model.isPump();
     const bool shaftDerived = *selected == Choice::S3;
-    QList<Field> required;
-    if (pump)
-        required << Field::A120 << Field::A121;
-    if (!shaftDerived)
-        required << Field::A122;
-    if (pump)
-        required << Field::A123;
-    required << Field::A105 << Field::A125 << Field::A174 << Field::A175;
-    for (Field id : required) {
-        if (window.isEmpty(id))
-            return false;
-    }
-    return true;
+    const auto filled = [&](Field id) { return !window.isEmpty(id); };
+    if (pump && !(filled(Field::A120) && filled(Field::A121)))
+        return false;
+    if (!shaftDerived && !filled(Field::A122))
+        return false;
+    if (pump && !filled(Field::A123))
+        return false;
+    return filled(Field::A105) && filled(Field::A125) && filled(Field::A174) && filled(Field::A175);
 }
 
 void Analysis::RecalculateAll() {

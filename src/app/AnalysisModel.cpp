@@ -60,8 +60,10 @@ double AnalysisModel::toBaseUnits(Quantity quantity, double displayValue) const 
 
 void AnalysisModel::setSeparators(SeparatorPair separators) {
     m_numbers = NumberText(separators);
-    // The same texts read differently now.
+    // The same texts read differently now, and the same numbers are written differently.
     m_parsed.fill(ParsedText{});
+    m_shownCaptions.fill(ShownNumber{});
+    m_writtenTexts.fill(ShownNumber{});
 }
 
 template <typename T, typename Parse>
@@ -95,9 +97,41 @@ double AnalysisModel::base(Field id, Quantity quantity) const {
 }
 
 void AnalysisModel::writeNumber(Field id, double value, int decimals) {
+    ShownNumber& written = m_writtenTexts[static_cast<std::size_t>(indexOf(id))];
+    if (written.shows(m_window.textRevision(id), value, decimals, {}, false))
+        return;
     ShortText text;
     m_numbers.appendDecimals(text, value, decimals);
     m_window.setText(id, text.view());
+    written = {m_window.textRevision(id), value, decimals, {}, false, true};
+}
+
+void AnalysisModel::showNumber(Label id, double value, int decimals, QStringView prefix) {
+    showNumber(id, value, decimals, prefix, false);
+}
+
+void AnalysisModel::showMoney(Label id, double amount) {
+    showNumber(id, amount, 0, currencySymbol(m_units), true);
+}
+
+void AnalysisModel::showNumber(Label id, double value, int decimals, QStringView prefix,
+                               bool blank) {
+    ShownNumber& shown = m_shownCaptions[static_cast<std::size_t>(indexOf(id))];
+    if (shown.shows(m_window.captionRevision(id), value, decimals, prefix, blank))
+        return;
+    ShortText text;
+    text.append(prefix);
+    if (blank)
+        text.append(u' ');
+    m_numbers.appendDecimals(text, value, decimals);
+    m_window.setCaption(id, text.view());
+    if (shown.prefix != prefix)
+        shown.prefix = prefix.toString();
+    shown.revision = m_window.captionRevision(id);
+    shown.value = value;
+    shown.decimals = decimals;
+    shown.blank = blank;
+    shown.shown = true;
 }
 
 void AnalysisModel::writeBase(Field id, Quantity quantity, double baseValue, int decimals) {

@@ -60,8 +60,8 @@ public:
     // The analysis window's own string table and its hidden word labels follow the window's
     // language together.
     void setLanguage(Language language);
-    QString text(const char* key) const { return m_strings.lookUpText(QString::fromLatin1(key)); }
-    QString word(const char* label) const { return m_words.lookUpText(QString::fromLatin1(label)); }
+    QString text(const char* key) const { return m_strings.lookUpText(QLatin1StringView(key)); }
+    QString word(const char* label) const { return m_words.lookUpText(QLatin1StringView(label)); }
 
     // Defines the parameter table for the running application and units (start-up variant
     // when redefine is false), binds the fields to their slots and sets the currency and
@@ -81,6 +81,10 @@ public:
     // user's unit.
     void writeNumber(Field id, double value, int decimals);
     void writeBase(Field id, Quantity quantity, double baseValue, int decimals);
+    // A label showing a value with d decimals and grouping after a prefix, or an amount after
+    // the currency symbol and a blank: composed on the stack and stored only when it changes.
+    void showNumber(Label id, double value, int decimals = 0, QStringView prefix = {});
+    void showMoney(Label id, double amount);
     double toDisplay(Quantity quantity, double baseValue) const;
     DisplayScale displayScale(Quantity quantity) const {
         return wattmere::displayScale(quantity, m_application, m_units);
@@ -122,6 +126,22 @@ private:
     template <typename T, typename Parse>
     T parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const;
 
+    // A number as a label or field last showed it: while the label or field still shows that
+    // text, the same number after the same prefix needs no formatting.
+    struct ShownNumber {
+        std::uint64_t revision = 0; // of the caption or text once it was shown
+        double value = 0.0;
+        int decimals = 0;
+        QString prefix;
+        bool blank = false; // a blank between prefix and number
+        bool shown = false;
+        bool shows(std::uint64_t now, double v, int d, QStringView p, bool b) const {
+            return shown && revision == now && value == v && decimals == d && blank == b &&
+                   prefix == p;
+        }
+    };
+    void showNumber(Label id, double value, int decimals, QStringView prefix, bool blank);
+
     Prompter& m_prompter;
     WindowState m_window;
     ParameterRegistry m_registry;
@@ -132,6 +152,8 @@ private:
     StringTable m_words;
     DesignMemory m_designMemory;
     mutable std::array<ParsedText, countOf<Field>()> m_parsed{};
+    std::array<ShownNumber, countOf<Label>()> m_shownCaptions{};
+    std::array<ShownNumber, countOf<Field>()> m_writtenTexts{};
 };
 
 } // namespace wattmere

@@ -28,10 +28,6 @@ CostStep::CostStep(AnalysisModel& model, CalculationState& state) : m_model(mode
     payback.bottom.maximum = paybackYearChoices;
 }
 
-QString CostStep::money(double amount) const {
-    return currencySymbol(m_model.units()) + u' ' + m_model.numbers().FormatGrouped(amount);
-}
-
 void CostStep::computeCostTotals() {
     CostInputs inputs;
     readAmounts(m_model, Field::A126, inputs.DriveInitial);
@@ -51,7 +47,7 @@ void CostStep::computeCostTotals() {
     for (const auto& [id, amount] : shown) {
         if (!std::isfinite(amount))
             return;
-        m_model.window().setCaption(id, money(amount));
+        m_model.showMoney(id, amount);
     }
     m_state.Costs = totals;
 }
@@ -95,19 +91,19 @@ void CostStep::showSavings() {
     m_state.Savings = computeSavings(inputs);
     const Savings& savings = m_state.Savings;
 
-    window.setCaption(Label::ENERGYCOSTDRIVE, money(drive.AnnualEnergyCost));
-    window.setCaption(Label::OTHERCOSTCOMPARE, money(totals.CompareAnnualCost));
-    window.setCaption(Label::INITCOSTCOMPARE, money(totals.CompareInitialCost));
-    window.setCaption(Label::OTHERCOSTDRIVE, money(totals.DriveAnnualCost));
-    window.setCaption(Label::INITCOSTDRIVE, money(totals.DriveInitialCost));
-    window.setCaption(Label::DRIVEPR, money(inputs.DriveCost));
+    m_model.showMoney(Label::ENERGYCOSTDRIVE, drive.AnnualEnergyCost);
+    m_model.showMoney(Label::OTHERCOSTCOMPARE, totals.CompareAnnualCost);
+    m_model.showMoney(Label::INITCOSTCOMPARE, totals.CompareInitialCost);
+    m_model.showMoney(Label::OTHERCOSTDRIVE, totals.DriveAnnualCost);
+    m_model.showMoney(Label::INITCOSTDRIVE, totals.DriveInitialCost);
+    m_model.showMoney(Label::DRIVEPR, inputs.DriveCost);
     window.setCaption(Label::SystemCompareLabel2, window.caption(Label::SystemName));
-    window.setCaption(Label::DRIVETOTALKWHR, m_model.numbers().FormatGrouped(drive.AnnualEnergy));
+    m_model.showNumber(Label::DRIVETOTALKWHR, drive.AnnualEnergy);
 
-    window.setCaption(Label::INITIALCOSTSAVINGS, money(savings.DriveIncrementalCost));
-    window.setCaption(Label::ANNUALCOSTSAVINGS, money(savings.OtherCostSavings));
-    window.setCaption(Label::ENERGYCOSTSAVINGS, money(savings.EnergyCostSavings));
-    window.setCaption(Label::UTILITYINCENTIVE, money(savings.UtilityIncentive));
+    m_model.showMoney(Label::INITIALCOSTSAVINGS, savings.DriveIncrementalCost);
+    m_model.showMoney(Label::ANNUALCOSTSAVINGS, savings.OtherCostSavings);
+    m_model.showMoney(Label::ENERGYCOSTSAVINGS, savings.EnergyCostSavings);
+    m_model.showMoney(Label::UTILITYINCENTIVE, savings.UtilityIncentive);
     window.setCaption(Label::PAYBACKLABEL, paybackText(savings));
 
     // Below zero the value axis starts a tenth under the investment, so the start of the
@@ -120,14 +116,12 @@ void CostStep::showSavings() {
     if (start < 0.0)
         chart.left.minimum = 1.1 * start;
 
-    SeriesState& curve = edit.series(Series::PaybackChart);
-    SeriesState& zero = edit.series(Series::PayBackNull);
-    curve.points.clear();
-    zero.points.clear();
-    for (std::size_t year = 0; year < savings.PaybackCurve.size(); ++year) {
-        curve.points.emplace_back(static_cast<double>(year), savings.PaybackCurve[year]);
-        zero.points.emplace_back(static_cast<double>(year), 0.0);
-    }
+    const std::size_t years = savings.PaybackCurve.size();
+    edit.setPoints({Series::PaybackChart}, years, [&](std::size_t year) {
+        return QPointF(double(year), savings.PaybackCurve[year]);
+    });
+    edit.setPoints({Series::PayBackNull}, years,
+                   [](std::size_t year) { return QPointF(double(year), 0.0); });
 }
 
 void CostStep::setPaybackYears(int comboIndex) {

@@ -22,8 +22,6 @@ public:
     void setPaybackYears(int comboIndex);
 
 private:
-    // The currency text, a blank and the amount as a grouped whole number.
-    QString money(double amount) const;
     // AnnualEnergyCost of the system of the checked comparison button, if one is checked.
     std::optional<double> selectedCompareEnergyCost() const;
     QString paybackText(const Savings& savings) const;

@@ -5,58 +5,11 @@
 #include "curves/EfficiencyLimit.h"
 
 #include <cmath>
-#include <vector>
 
 namespace wattmere {
 
-namespace {
-
-constexpr Series equipmentSeries[] = {Series::PointSeries2, Series::PointSeries2A,
-                                      Series::PointSeries4, Series::PointSeries5,
-                                      Series::PointSeries5A};
-constexpr Series controlSeries[] = {Series::PointSeries1, Series::PointSeries3,
-                                    Series::PointSeries1A, Series::PointSeries5};
-constexpr Series surgeSeries[] = {Series::SurgeSeries1, Series::SurgeSeries2, Series::SurgeSeries3,
-                                  Series::SurgeSeries4};
-
-// The colour each line of the four curve charts is drawn in: the control curve red, the fan or
-// pump curve blue, the surge line black.
-Rgb colourOf(Series id) {
-    switch (id) {
-    case Series::PointSeries1:
-    case Series::PointSeries1A:
-    case Series::PointSeries3:
-    case Series::PointSeries5:
-        return colours::red;
-    case Series::PointSeries2:
-    case Series::PointSeries2A:
-    case Series::PointSeries4:
-    case Series::PointSeries5A:
-        return colours::blue;
-    default:
-        return colours::black;
-    }
-}
-
-constexpr int curvePenWidth = 2;
-
-// Every line of the four curve charts.
-std::vector<Series> curveChartSeries() {
-    std::vector<Series> result;
-    for (int i = 0; i < countOf<Series>(); ++i) {
-        const auto id = static_cast<Series>(i);
-        const Chart chart = chartOf(id);
-        if (chart == Chart::CurveChart || chart == Chart::Chart1 || chart == Chart::Chart2 ||
-            chart == Chart::ControlChart2)
-            result.push_back(id);
-    }
-    return result;
-}
-
-} // namespace
-
 CurveStep::CurveStep(AnalysisModel& model, CalculationState& state)
-    : m_model(model), m_state(state) {}
+    : m_model(model), m_state(state), m_charts(model, state) {}
 
 const char* CurveStep::byApplication(const char* fanKey, const char* pumpKey) const {
     return m_model.isPump() ? pumpKey : fanKey;
@@ -246,13 +199,6 @@ bool CurveStep::CheckCurveData(bool showDialogs) {
 // ---------------------------------------------------------------------------------------------
 // Curve fit
 
-void CurveStep::readHeads() {
-    CurveState& curve = m_state.Curve;
-    curve.DesignHead = m_model.base(Field::A120, Quantity::Pressure);
-    curve.StaticHead = m_model.base(Field::A121, Quantity::Pressure);
-    curve.RemovedPressureDrop = m_model.base(Field::A123, Quantity::Pressure);
-}
-
 void CurveStep::FitCurve() {
     if (m_model.application() == Application::None)
         return;
@@ -260,7 +206,7 @@ void CurveStep::FitCurve() {
     CurveState& curve = m_state.Curve;
     const double powerConstant = m_model.powerConstant();
 
-    readHeads();
+    readDesignHeads(m_model, curve);
 
     double startFlow = m_model.base(Field::A158, Quantity::Flow);
     curve.CurveEndFlow = m_model.base(Field::A159, Quantity::Flow);
@@ -328,147 +274,24 @@ void CurveStep::FitCurve() {
     }
     curve.Points = *points;
     const bool horizontal = window.isChecked(Choice::HORIZ);
-    const std::optional<FittedCurve> fit = fitCurve(*points, horizontal);
-    if (!fit) {
-        setCalcError();
-        return;
+    // The same points fit the same curve: a recalculation of unchanged curve data solves
+    // nothing.
+    if (!m_lastFit || !(m_lastFit->points == *points) || m_lastFit->horizontal != horizontal) {
+        m_lastFit.reset();
+        const std::optional<FittedCurve> fit = fitCurve(*points, horizontal);
+        if (!fit) {
+            setCalcError();
+            return;
+        }
+        m_lastFit = Fit{*points, horizontal, *fit};
     }
-    curve.Coefficients = fit->coefficients;
-    curve.Quadratic = fit->quadratic;
+    curve.Coefficients = m_lastFit->curve.coefficients;
+    curve.Quadratic = m_lastFit->curve.quadratic;
     curve.Horizontal = horizontal;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Curve charts
-
-namespace {
-
-// Appends a point in the user's units as given.
-void addPoint(SeriesState& series, double x, double y) {
-    series.points.emplace_back(x, y);
-}
-
-} // namespace
-
-void CurveStep::styleCurveSeries(ChartEdit& edit) {
-    for (Series id : curveChartSeries()) {
-        SeriesState& series = edit.series(id);
-        series.colour = colourOf(id);
-        series.penWidth = curvePenWidth;
-    }
-}
-
-bool CurveStep::drawEquipmentCurve(ChartEdit& edit) {
-    WindowState& window = m_model.window();
-    CurveState& curve = m_state.Curve;
-
-    readHeads();
-    if (curve.StaticHead > curve.DesignHead) {
-        m_model.inform("IDS_15");
-        window.setText(Field::A121, window.text(Field::A120));
-        curve.StaticHead = curve.DesignHead;
-    }
-
-    for (Series id : equipmentSeries)
-        edit.series(id).points.clear();
-    const QString flowTitle = window.caption(Label::Label11) + QStringLiteral(" (") +
-                              window.caption(Label::A152Ext) + u')';
-    for (Chart id : {Chart::Chart1, Chart::Chart2})
-        edit.chart(id).bottom.title = flowTitle;
-
-    CurveTable& table = m_model.isPump() ? curve.PumpTable : curve.FanTable;
-    // The coefficients are evaluated with the shape they were fitted for: a cubic read as a
-    // quadratic after the shape switch changed without a new fit would draw a wrong curve.
-    if (!table.build(curve.DesignHead, curve.DesignFlow, curve.Coefficients, curve.Horizontal))
-        return false;
-    const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
-    const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
-    SeriesState& percentCurve = edit.series(Series::PointSeries2);
-    SeriesState& controlPercentCurve = edit.series(Series::PointSeries4);
-    SeriesState& flowCurve = edit.series(Series::PointSeries2A);
-    SeriesState& advancedFlowCurve = edit.series(Series::PointSeries5A);
-    for (int i = 0; i < CurveTable::rowCount; ++i) {
-        const CurvePoint& row = table.row(i);
-        if (!(curve.CurveStartFlow <= row.flow && row.flow <= curve.CurveEndFlow))
-            continue;
-        const double head = toHead(row.head);
-        const double flow = toFlow(row.flow);
-        addPoint(percentCurve, i, head);
-        addPoint(controlPercentCurve, i, head);
-        addPoint(flowCurve, flow, head);
-        addPoint(advancedFlowCurve, flow, head);
-    }
-
-    AxisState& flowAxis = edit.chart(Chart::Chart1).bottom;
-    flowAxis.automaticMaximum = false;
-    flowAxis.maximum = m_model.toDisplay(Quantity::Flow, curve.CurveEndFlow);
-
-    for (Series id : surgeSeries) {
-        SeriesState& series = edit.series(id);
-        series.points.clear();
-        addPoint(series, 0.0, 0.0);
-    }
-    if (!curve.Surge.rebuild(table, curve.StartFlowRatio, curve.DesignFlow, curve.DesignHead,
-                             m_model.application()))
-        return false;
-    fillSurgeSeries(edit);
-    return true;
-}
-
-void CurveStep::fillSurgeSeries(ChartEdit& edit) {
-    const SurgeLine& surge = m_state.Curve.Surge;
-    const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
-    const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
-    SeriesState& flowLine = edit.series(Series::SurgeSeries1);
-    SeriesState& advancedFlowLine = edit.series(Series::SurgeSeries2);
-    SeriesState& percentLine = edit.series(Series::SurgeSeries3);
-    SeriesState& controlPercentLine = edit.series(Series::SurgeSeries4);
-    for (int k = 1; k < surge.pointCount(); ++k) {
-        const SurgePoint& point = surge.point(k);
-        const double head = toHead(point.head);
-        const double flow = toFlow(point.flow);
-        addPoint(flowLine, flow, head);
-        addPoint(advancedFlowLine, flow, head);
-        addPoint(percentLine, 100.0 * point.flowRatio, head);
-        addPoint(controlPercentLine, 100.0 * point.flowRatio, head);
-    }
-}
-
-bool CurveStep::drawControlCurve(ChartEdit& edit) {
-    CurveState& curve = m_state.Curve;
-    readHeads();
-    for (Series id : controlSeries)
-        edit.series(id).points.clear();
-    if (!curve.Control.build(curve.DesignHead, curve.StaticHead, curve.DesignFlow))
-        return false;
-    const DisplayScale toHead = m_model.displayScale(Quantity::Pressure);
-    const DisplayScale toFlow = m_model.displayScale(Quantity::Flow);
-    SeriesState& percentCurve = edit.series(Series::PointSeries1);
-    SeriesState& controlPercentCurve = edit.series(Series::PointSeries3);
-    SeriesState& flowCurve = edit.series(Series::PointSeries1A);
-    SeriesState& advancedFlowCurve = edit.series(Series::PointSeries5);
-    for (int i = 0; i < ControlCurve::pointCount; ++i) {
-        const CurvePoint& point = curve.Control.point(i);
-        const double head = toHead(point.head);
-        const double flow = toFlow(point.flow);
-        addPoint(percentCurve, i, head);
-        addPoint(controlPercentCurve, i, head);
-        addPoint(flowCurve, flow, head);
-        addPoint(advancedFlowCurve, flow, head);
-    }
-    return true;
-}
-
 void CurveStep::redrawCurves() {
-    if (m_model.application() == Application::None)
-        return;
-    // Every curve chart and series is announced once, when the redraw ends, if it changed.
-    ChartEdit edit(m_model.window());
-    styleCurveSeries(edit);
-    if (!drawEquipmentCurve(edit))
-        setCalcError();
-    if (!drawControlCurve(edit))
-        setCalcError();
+    m_charts.redraw();
 }
 
 } // namespace wattmere

@@ -5,6 +5,9 @@
 
 #include "app/AnalysisModel.h"
 #include "app/CalculationState.h"
+#include "app/CurveCharts.h"
+
+#include <optional>
 
 namespace wattmere {
 
@@ -35,22 +38,23 @@ private:
     // The message key of the running application: the fan's or the pump's.
     const char* byApplication(const char* fanKey, const char* pumpKey) const;
     void setCalcError();
-    // Reads the design head, static head and removed pressure drop into the curve state.
-    void readHeads();
     // The default curve data's head, efficiency and flow blocks of the design point completion;
     // each returns false when a value had no finite number to write.
     bool writeFinite(Field id, double value, int decimals);
     bool writeHeadBlock(double displayHead);
     bool writeEfficiencyBlock();
     bool writeFlowBlock(double designFlow);
-    // The halves of the redraw, inside its chart edit; each returns false when it failed.
-    bool drawEquipmentCurve(ChartEdit& edit);
-    bool drawControlCurve(ChartEdit& edit);
-    void styleCurveSeries(ChartEdit& edit);
-    void fillSurgeSeries(ChartEdit& edit);
 
     AnalysisModel& m_model;
     CalculationState& m_state;
+    CurveCharts m_charts;
+    // The last successful fit and what it was fitted to.
+    struct Fit {
+        NormalisedCurvePoints points;
+        bool horizontal = true;
+        FittedCurve curve;
+    };
+    std::optional<Fit> m_lastFit;
 };
 
 } // namespace wattmere

@@ -2,6 +2,9 @@
 
 #include "app/ResultRows.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace wattmere {
 
 namespace {
@@ -17,18 +20,25 @@ const char* const dutyPageCaption = "Duty Cycle";
 DutyCycleStep::DutyCycleStep(AnalysisModel& model, CalculationState& state)
     : m_model(model), m_state(state) {}
 
+QStringView DutyCycleStep::bandText(Field id) const {
+    return QStringView(m_model.window().text(id)).left(bandTextLength);
+}
+
+int DutyCycleStep::bandEntry(Field id) const {
+    const QStringView text = bandText(id);
+    // A text no longer than its counted part reads as the whole field does.
+    return text.size() == m_model.window().text(id).size() ? m_model.whole(id)
+                                                           : m_model.numbers().parseInteger(text);
+}
+
 void DutyCycleStep::compute() {
     WindowState& window = m_model.window();
     const NumberText& numbers = m_model.numbers();
 
-    std::array<QString, bandCount + 1> dutyTexts;
-    std::array<QString, bandCount + 1> flowTexts;
     DutyCycleInputs inputs;
     for (int k = 1; k <= bandCount; ++k) {
-        dutyTexts[k] = window.text(bandRow(Field::A110, k)).left(bandTextLength);
-        flowTexts[k] = window.text(bandRow(Field::A160, k)).left(bandTextLength);
-        inputs.DutyPercent[k] = numbers.parseInteger(dutyTexts[k]);
-        inputs.BandFlowPercent[k] = numbers.parseInteger(flowTexts[k]);
+        inputs.DutyPercent[k] = bandEntry(bandRow(Field::A110, k));
+        inputs.BandFlowPercent[k] = bandEntry(bandRow(Field::A160, k));
     }
     // The duty screen has its own copies of the running times while it is open.
     const bool dutyScreen = window.isVisible(Panel::DutyCyclePanel);
@@ -46,21 +56,25 @@ void DutyCycleStep::compute() {
     const DutyCycle& duty = m_state.Duty;
     const bool complete = duty.DutyTotal == 100;
 
-    window.setCaption(Label::DUTYTOTAL, QString::number(duty.DutyTotal) + QStringLiteral(" %"));
+    char digits[16];
+    const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), duty.DutyTotal).ptr;
+    ShortText total;
+    total.append(QLatin1StringView(digits, digitsEnd)).append(u" %");
+    window.setCaption(Label::DUTYTOTAL, total.view());
     window.setColour(Label::DUTYTOTAL, complete ? colours::black : colours::red);
     showDutyCharts(complete);
 
-    const QString hours = numbers.FormatGrouped(duty.HoursPerYear);
-    window.setCaption(Label::SYSTEMFLOWTOTAL, hours);
-    window.setCaption(Label::TOTHOURS,
-                      hours + (outcome->ProductWasFullYear ? QStringLiteral(" Hrs/Year")
-                                                           : QStringLiteral(" Hrs")));
-    window.setCaption(Label::TOTHOURS2, window.caption(Label::TOTHOURS));
+    ShortText hours;
+    numbers.appendGrouped(hours, duty.HoursPerYear);
+    window.setCaption(Label::SYSTEMFLOWTOTAL, hours.view());
+    hours.append(outcome->ProductWasFullYear ? u" Hrs/Year" : u" Hrs");
+    window.setCaption(Label::TOTHOURS, hours.view());
+    window.setCaption(Label::TOTHOURS2, hours.view());
     for (int k = 1; k <= bandCount; ++k) {
-        window.setCaption(bandRow(Label::OT100H, k),
-                          numbers.FormatGrouped(duty.DutyPercent[k] / 100.0 * duty.HoursPerYear));
-        window.setCaption(bandRow(Label::OT100P, k), dutyTexts[k]);
-        window.setCaption(bandRow(Label::FL100P, k), flowTexts[k]);
+        m_model.showNumber(bandRow(Label::OT100H, k),
+                           duty.DutyPercent[k] / 100.0 * duty.HoursPerYear);
+        window.setCaption(bandRow(Label::OT100P, k), bandText(bandRow(Field::A110, k)));
+        window.setCaption(bandRow(Label::FL100P, k), bandText(bandRow(Field::A160, k)));
     }
 }
 
@@ -68,23 +82,22 @@ void DutyCycleStep::showDutyCharts(bool complete) {
     WindowState& window = m_model.window();
     const DutyCycle& duty = m_state.Duty;
     ChartEdit edit(window);
-    for (Series id : {Series::DutySeries1, Series::DutySeries2, Series::DutySeries3}) {
-        SeriesState& series = edit.series(id);
-        series.points.clear();
-        for (int k = 1; k <= bandCount; ++k)
-            series.points.emplace_back(duty.BandFlowPercent[k], duty.DutyPercent[k]);
-        if (id == Series::DutySeries2) {
-            // Shares that do not add up to 100 show as red hatched bars on the duty screen.
-            series.colour = complete ? colours::blue : colours::red;
-            series.brushColour = complete ? colours::black : colours::red;
-            series.brush = complete ? BrushStyle::Solid : BrushStyle::DiagonalCross;
-        }
-    }
+    edit.setPoints({Series::DutySeries1, Series::DutySeries2, Series::DutySeries3}, bandCount,
+                   [&](std::size_t i) {
+                       return QPointF(duty.BandFlowPercent[i + 1], duty.DutyPercent[i + 1]);
+                   });
+    // Shares that do not add up to 100 show as red hatched bars on the duty screen.
+    SeriesState& dutyScreenBars = edit.series(Series::DutySeries2);
+    dutyScreenBars.colour = complete ? colours::blue : colours::red;
+    dutyScreenBars.brushColour = complete ? colours::black : colours::red;
+    dutyScreenBars.brush = complete ? BrushStyle::Solid : BrushStyle::DiagonalCross;
     const QString flowTitle = m_model.word("Flow_Word");
     const QString timeTitle = m_model.word("Time_Word");
+    const QLatin1StringView title(dutyPageCaption);
     for (Chart id : {Chart::DutyChart, Chart::DutyChart3, Chart::DutyCycleChart}) {
         ChartState& chart = edit.chart(id);
-        chart.titleLines = QStringList{QString::fromLatin1(dutyPageCaption)};
+        if (chart.titleLines.size() != 1 || chart.titleLines.front() != title)
+            chart.titleLines = QStringList{QString(title)};
         chart.bottom.title = flowTitle;
         chart.left.title = timeTitle;
     }

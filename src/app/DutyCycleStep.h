@@ -15,6 +15,9 @@ public:
     void compute();
 
 private:
+    // A band entry counts with its first five characters only, as its label shows it.
+    QStringView bandText(Field id) const;
+    int bandEntry(Field id) const;
     // The three duty bar charts: one bar per band, the duty screen's bars red and hatched
     // while the shares do not add up to 100.
     void showDutyCharts(bool complete);

@@ -46,10 +46,6 @@ double lowSpeedRatio(const WindowState& window) {
 EnergyStep::EnergyStep(AnalysisModel& model, CalculationState& state)
     : m_model(model), m_state(state) {}
 
-QString EnergyStep::grouped(double value) const {
-    return m_model.numbers().FormatGrouped(value);
-}
-
 EnergyInputs EnergyStep::readInputs() const {
     const CurveState& curve = m_state.Curve;
     const WindowState& window = m_model.window();
@@ -96,6 +92,11 @@ void EnergyStep::run() {
     if (m_model.window().flags().calcError)
         return;
 
+    EnergyRun next{inputs, m_state.Duty, m_lowSpeed};
+    if (m_publishedRun == next) {
+        showDriveResults();
+        return;
+    }
     EnergyResults& scratch = m_state.energyScratch();
     const EnergyOutcome outcome = runEnergyCalculation(inputs, m_state.Duty, m_lowSpeed, scratch);
     m_lowSpeed = scratch.LowSpeed;
@@ -104,6 +105,7 @@ void EnergyStep::run() {
         // Only a complete run replaces the results: a failed one leaves the last complete
         // results whole rather than partly overwritten.
         m_state.publishEnergyScratch();
+        m_publishedRun = std::move(next);
         showDriveResults();
         return;
     case EnergyOutcome::NegativeSystemHead:
@@ -175,23 +177,23 @@ void EnergyStep::showDriveResults() {
 
     for (int k = 1; k <= bandCount; ++k) {
         const int flow = flowPointIndex(duty.BandFlowPercent[k]);
-        window.setCaption(bandRow(Label::POWERD100, k), grouped(kilowatts(drive.InputPower[flow])));
-        window.setCaption(bandRow(Label::END100, k), grouped(drive.BandEnergy[k]));
+        m_model.showNumber(bandRow(Label::POWERD100, k), kilowatts(drive.InputPower[flow]));
+        m_model.showNumber(bandRow(Label::END100, k), drive.BandEnergy[k]);
     }
-    window.setCaption(Label::DRIVETOTALKWHR, grouped(drive.AnnualEnergy));
+    m_model.showNumber(Label::DRIVETOTALKWHR, drive.AnnualEnergy);
 
     ChartEdit edit(window);
-    SeriesState& power = edit.series(Series::PowerRequired_Drive);
-    power.points.clear();
-    for (int p = 0; p <= maxFlowPoint; ++p)
-        power.points.emplace_back(p, kilowatts(drive.InputPower[p]));
-
-    SeriesState& energy = edit.series(Series::PowerRequired_Anu_Drive);
-    energy.points.clear();
-    if (m_model.isFan())
-        energy.points.emplace_back(0.0, 0.0);
-    for (int k = 1; k <= bandCount; ++k)
-        energy.points.emplace_back(duty.BandFlowPercent[k], drive.BandEnergy[k]);
+    edit.setPoints({Series::PowerRequired_Drive}, flowPointCount, [&](std::size_t p) {
+        return QPointF(double(p), kilowatts(drive.InputPower[p]));
+    });
+    // A fan's energy bars start from the origin.
+    const std::size_t origin = m_model.isFan() ? 1 : 0;
+    edit.setPoints({Series::PowerRequired_Anu_Drive}, origin + bandCount, [&](std::size_t i) {
+        if (i < origin)
+            return QPointF(0.0, 0.0);
+        const std::size_t band = i - origin + 1;
+        return QPointF(duty.BandFlowPercent[band], drive.BandEnergy[band]);
+    });
 }
 
 void EnergyStep::showSelectedComparison() {
@@ -228,23 +230,20 @@ void EnergyStep::clearComparisonMarks() {
         window.setCaption(bandRow(Label::SURGE100, k), QStringLiteral(" "));
 }
 
-void EnergyStep::titleComparisonSeries() {
-    WindowState& window = m_model.window();
-    const QString title = window.caption(Label::SystemName) + u' ';
-    ChartEdit edit(window);
+void EnergyStep::titleComparisonSeries(ChartEdit& edit) {
+    ShortText title;
+    title.append(m_model.window().caption(Label::SystemName)).append(u' ');
     for (Series id : {Series::PowerRequired_Compare, Series::PowerRequired_Anu_Compare}) {
-        SeriesState& series = edit.series(id);
-        series.points.clear();
-        series.title = title;
+        QString& shown = edit.series(id).title;
+        if (shown != title.view())
+            shown = title.toString();
     }
 }
 
 void EnergyStep::showComparisonTotals(const SystemResult& result) {
-    WindowState& window = m_model.window();
-    window.setCaption(Label::COMPARETOTALKWHR, grouped(result.AnnualEnergy));
+    m_model.showNumber(Label::COMPARETOTALKWHR, result.AnnualEnergy);
     m_state.SelectedCompareEnergy = result.AnnualEnergy;
-    window.setCaption(Label::ENERGYCOSTCOMPARE,
-                      currencySymbol(m_model.units()) + u' ' + grouped(result.AnnualEnergyCost));
+    m_model.showMoney(Label::ENERGYCOSTCOMPARE, result.AnnualEnergyCost);
 }
 
 void EnergyStep::showBandedComparison(Choice system) {
@@ -260,8 +259,8 @@ void EnergyStep::showBandedComparison(Choice system) {
     window.setVisible(Panel::Motor_2_Speed_Data, false);
     window.setCaption(Label::SystemName, comparisonSystemName(m_model, system));
     for (int k = 1; k <= bandCount; ++k)
-        window.setCaption(bandRow(Label::POWER100, k),
-                          grouped(kilowatts(result->InputPower[nominalFlow(k)])));
+        m_model.showNumber(bandRow(Label::POWER100, k),
+                           kilowatts(result->InputPower[nominalFlow(k)]));
 
     // Only the systems with a limit test mark the comparison column.
     clearComparisonMarks();
@@ -273,17 +272,17 @@ void EnergyStep::showBandedComparison(Choice system) {
 
     {
         ChartEdit edit(window);
-        titleComparisonSeries();
-        std::vector<QPointF>& power = edit.series(Series::PowerRequired_Compare).points;
-        for (int p = 0; p <= maxFlowPoint; ++p)
-            power.emplace_back(p, kilowatts(result->InputPower[p]));
-        std::vector<QPointF>& bars = edit.series(Series::PowerRequired_Anu_Compare).points;
-        for (int k = 1; k <= bandCount; ++k)
-            bars.emplace_back(duty.BandFlowPercent[k], result->BandEnergy[k]);
+        titleComparisonSeries(edit);
+        edit.setPoints({Series::PowerRequired_Compare}, flowPointCount, [&](std::size_t p) {
+            return QPointF(double(p), kilowatts(result->InputPower[p]));
+        });
+        edit.setPoints({Series::PowerRequired_Anu_Compare}, bandCount, [&](std::size_t i) {
+            return QPointF(duty.BandFlowPercent[i + 1], result->BandEnergy[i + 1]);
+        });
     }
 
     for (int k = 1; k <= bandCount; ++k)
-        window.setCaption(bandRow(Label::ENC100, k), grouped(result->BandEnergy[k]));
+        m_model.showNumber(bandRow(Label::ENC100, k), result->BandEnergy[k]);
     showComparisonTotals(*result);
 }
 
@@ -309,35 +308,32 @@ void EnergyStep::showTwoSpeedComparison() {
         window.setCaption(bandRow(Label::ENC100, k), QString());
     }
     if (noFlow) {
-        window.setCaption(Label::POWER100, high + grouped(kilowatts(highPower + lowPower)));
-        window.setCaption(Label::ENC100,
-                          high + grouped(result.BandEnergy[1] + result.BandEnergy[2]));
+        m_model.showNumber(Label::POWER100, kilowatts(highPower + lowPower), 0, high);
+        m_model.showNumber(Label::ENC100, result.BandEnergy[1] + result.BandEnergy[2], 0, high);
     } else {
-        window.setCaption(Label::POWER100, high + grouped(kilowatts(highPower)));
-        window.setCaption(Label::POWER90, lowText + grouped(kilowatts(lowPower)));
-        window.setCaption(Label::ENC100, high + grouped(result.BandEnergy[1]));
-        window.setCaption(Label::ENC90, lowText + grouped(result.BandEnergy[2]));
+        m_model.showNumber(Label::POWER100, kilowatts(highPower), 0, high);
+        m_model.showNumber(Label::POWER90, kilowatts(lowPower), 0, lowText);
+        m_model.showNumber(Label::ENC100, result.BandEnergy[1], 0, high);
+        m_model.showNumber(Label::ENC90, result.BandEnergy[2], 0, lowText);
     }
 
     ChartEdit edit(window);
-    titleComparisonSeries();
-    if (!noFlow) {
-        const double highWeighted = kilowatts(energy.TwoSpeedWeighted[HighSpeedFlow]);
-        const double lowWeighted = kilowatts(energy.TwoSpeedWeighted[low]);
-        std::vector<QPointF>& power = edit.series(Series::PowerRequired_Compare).points;
-        for (int p = 0; p <= maxFlowPoint; ++p) {
-            if (p > low) {
-                power.emplace_back(p, highWeighted);
-                continue;
-            }
-            power.emplace_back(p, lowWeighted);
-            if (p == low)
-                power.emplace_back(p, highWeighted);
-        }
-        std::vector<QPointF>& bars = edit.series(Series::PowerRequired_Anu_Compare).points;
-        bars.emplace_back(low, result.BandEnergy[2]);
-        bars.emplace_back(HighSpeedFlow, result.BandEnergy[1]);
-    }
+    titleComparisonSeries(edit);
+    // The weighted power steps up at the low-speed flow, where it has both values; a low speed
+    // that moves nothing has no curve and no bars.
+    const double highWeighted = kilowatts(energy.TwoSpeedWeighted[HighSpeedFlow]);
+    const double lowWeighted = kilowatts(energy.TwoSpeedWeighted[low]);
+    const auto step = std::size_t(low) + 1;
+    edit.setPoints({Series::PowerRequired_Compare}, noFlow ? 0 : flowPointCount + 1,
+                   [&](std::size_t i) {
+                       if (i < step)
+                           return QPointF(double(i), lowWeighted);
+                       return QPointF(double(i - 1), highWeighted);
+                   });
+    const QPointF bars[] = {QPointF(low, result.BandEnergy[2]),
+                            QPointF(HighSpeedFlow, result.BandEnergy[1])};
+    edit.setPoints({Series::PowerRequired_Anu_Compare}, noFlow ? 0 : 2,
+                   [&](std::size_t i) { return bars[i]; });
 
     if (noFlow && window.isChecked(Choice::R3)) {
         setErrorLabelsVisible(true);

@@ -7,6 +7,8 @@
 #include "app/CalculationState.h"
 #include "calc/EnergyInputs.h"
 
+#include <optional>
+
 namespace wattmere {
 
 class EnergyStep {
@@ -33,19 +35,29 @@ private:
     void showTwoSpeedComparison();
     void showComparisonTotals(const SystemResult& result);
     void clearComparisonMarks();
-    // Empties both comparison series and titles them with the system's name.
-    void titleComparisonSeries();
+    // Titles both comparison series with the system's name.
+    void titleComparisonSeries(ChartEdit& edit);
     void setErrorLabelsVisible(bool visible);
     void setSurgeSeriesActive(bool active);
     // "*" beside the rows of the nominal flows 100 % ... 10 % that lie beyond the limit line.
     void markLimits(Label top, const SystemResult& result);
-    QString grouped(double value) const;
 
     AnalysisModel& m_model;
     CalculationState& m_state;
     // The two-speed solver state in force, also after a run that published nothing: the next
     // run starts from it while the published results keep the state they were computed with.
     LowSpeedSolution m_lowSpeed;
+    // What the published results were computed from. The calculation reads nothing else, so
+    // a run from the same inputs (a page change, another comparison button) has nothing to
+    // compute. Numbers compare as numbers: the fields never hold a negative zero, so none
+    // reaches the inputs.
+    struct EnergyRun {
+        EnergyInputs inputs;
+        DutyCycle duty;
+        LowSpeedSolution previousLowSpeed;
+        bool operator==(const EnergyRun&) const = default;
+    };
+    std::optional<EnergyRun> m_publishedRun;
 };
 
 } // namespace wattmere

@@ -146,13 +146,9 @@ bool isRadio(Choice id) {
 }
 
 bool sameSeries(const SeriesState& a, const SeriesState& b) {
-    const auto samePoint = [](const QPointF& p, const QPointF& q) {
-        return p.x() == q.x() && p.y() == q.y();
-    };
     return a.title == b.title && a.colour == b.colour && a.brushColour == b.brushColour &&
            a.brush == b.brush && a.penWidth == b.penWidth && a.active == b.active &&
-           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
-                      samePoint);
+           a.points == b.points;
 }
 
 Chart chartOf(Series id) {

@@ -3,6 +3,7 @@
 // control names, and the plain state records each of them carries.
 
 #include "app/ModelNames.h"
+#include "app/SeriesPoints.h"
 
 #include <QPointF>
 #include <QString>
@@ -115,7 +116,7 @@ struct SeriesState {
     BrushStyle brush = BrushStyle::Solid;
     int penWidth = 1;
     bool active = true;
-    std::vector<QPointF> points; // in the order added; bars use x as the bar's place
+    SeriesPoints points; // bars use x as the bar's place
 };
 
 // Equal in every property and in every point exactly (QPointF's own comparison is fuzzy, which

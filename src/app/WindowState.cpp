@@ -157,14 +157,19 @@ void WindowState::setTag(Field id, int slot) {
     m_fields[indexOf(id)].tag = slot;
 }
 
+void WindowState::captionChanged(Label id) {
+    m_captionRevisions[indexOf(id)] = ++m_lastCaptionRevision;
+    emit labelChanged(id);
+}
+
 void WindowState::setCaption(Label id, const QString& caption) {
     if (assign(m_labels[indexOf(id)].caption, caption))
-        emit labelChanged(id);
+        captionChanged(id);
 }
 
 void WindowState::setCaption(Label id, QStringView caption) {
     if (assign(m_labels[indexOf(id)].caption, caption))
-        emit labelChanged(id);
+        captionChanged(id);
 }
 
 void WindowState::setVisible(Label id, bool visible) {
@@ -263,6 +268,15 @@ void WindowState::setLoading(bool loading) {
 
 void WindowState::setCreated(bool created) {
     setFlag(&WindowFlags::created, created);
+}
+
+void WindowState::setChartsShown(bool shown) {
+    m_chartsShown = shown;
+    if (shown)
+        return;
+    ChartEdit edit(*this);
+    for (int i = 0; i < countOf<Series>(); ++i)
+        edit.series(static_cast<Series>(i)).points.clear();
 }
 
 SeriesState& WindowState::touch(Series id) {

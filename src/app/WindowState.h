@@ -11,6 +11,8 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 
 namespace wattmere {
 
@@ -47,6 +49,8 @@ public:
     const QString& caption(Label id) const { return label(id).caption; }
     void setCaption(Label id, const QString& caption);
     void setCaption(Label id, QStringView caption);
+    // Changes with every change of the label's caption.
+    std::uint64_t captionRevision(Label id) const { return m_captionRevisions[indexOf(id)]; }
     void setVisible(Label id, bool visible);
     void setColour(Label id, Rgb colour);
 
@@ -71,6 +75,11 @@ public:
 
     const ChartState& chart(Chart id) const { return m_charts[indexOf(id)]; }
     const SeriesState& series(Series id) const { return m_series[indexOf(id)]; }
+    // Whether anything shows the charts. A batch run shows none: its series stay without
+    // points and filling them costs nothing; everything else is kept as when shown. Switched
+    // off, every series is emptied; switched on, the next recalculation fills them.
+    bool chartsShown() const { return m_chartsShown; }
+    void setChartsShown(bool shown);
 
     const WindowFlags& flags() const { return m_flags; }
     void setModified(bool modified);
@@ -101,17 +110,21 @@ private:
     void setFlag(bool WindowFlags::*flag, bool value);
 
     void textChanged(Field id);
+    void captionChanged(Label id);
 
     std::array<FieldState, countOf<Field>()> m_fields;
     std::array<std::uint64_t, countOf<Field>()> m_textRevisions{};
     std::uint64_t m_lastTextRevision = 0;
     std::array<LabelState, countOf<Label>()> m_labels;
+    std::array<std::uint64_t, countOf<Label>()> m_captionRevisions{};
+    std::uint64_t m_lastCaptionRevision = 0;
     std::array<ChoiceState, countOf<Choice>()> m_choices;
     std::array<bool, countOf<Panel>()> m_panels{};
     std::array<ChartState, countOf<Chart>()> m_charts;
     std::array<SeriesState, countOf<Series>()> m_series;
     int m_calcPage = 0;
     int m_graphPage = 0;
+    bool m_chartsShown = true;
     WindowFlags m_flags;
 
     // Chart and series edits: the nesting depth of open ChartEdit scopes, what they touched
@@ -137,6 +150,23 @@ public:
 
     SeriesState& series(Series id) { return m_window.touch(id); }
     ChartState& chart(Chart id) { return m_window.touch(id); }
+
+    // Gives the series the points point(0) ... point(count - 1), one list for all of them. A
+    // series that holds exactly these points already keeps its list and is not touched; while
+    // no chart is shown, nothing is filled.
+    template <typename Point>
+    void setPoints(std::initializer_list<Series> ids, std::size_t count, Point point) {
+        if (!m_window.chartsShown())
+            return;
+        std::optional<SeriesPoints> points;
+        for (Series id : ids) {
+            if (m_window.series(id).points.holds(count, point))
+                continue;
+            if (!points)
+                points = SeriesPoints::generated(count, point);
+            series(id).points = *points;
+        }
+    }
 
 private:
     WindowState& m_window;

@@ -19,6 +19,7 @@ struct DutyCycle {
     BandInts BandFlowPercent{}; // flow of each band, % of design flow
     BandValues BandHours{};     // hours per year at each band
     int DutyTotal = 0;          // sum of DutyPercent
+    bool operator==(const DutyCycle&) const = default;
 };
 
 struct DutyCycleInputs {

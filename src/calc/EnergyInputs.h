@@ -17,6 +17,7 @@ struct TwoSpeedInputs {
     double HighSpeedRatio = 1.0;
     double LowSpeedRatio = 1.0;
     bool Selected = false; // R3 checked: the low-speed operating point is solved anew
+    bool operator==(const TwoSpeedInputs&) const = default;
 };
 
 struct EnergyInputs {
@@ -52,6 +53,7 @@ struct EnergyInputs {
     bool Horizontal = true;
 
     TwoSpeedInputs TwoSpeed;
+    bool operator==(const EnergyInputs&) const = default;
 };
 
 } // namespace wattmere

@@ -15,6 +15,7 @@ struct LowSpeedSolution {
     int LowSpeedFlowQuad = 0;    // % of design flow, from the quadratic estimate
     int LowSpeedFlowCubic = 0;   // % of design flow, refined on the cubic
     bool LowSpeedNoFlow = false; // the low speed cannot lift against the static head
+    bool operator==(const LowSpeedSolution&) const = default;
 };
 
 // Solves the low-speed point for speed ratio lowSpeedRatio. Both flows are at least 0 and may

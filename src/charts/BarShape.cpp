@@ -27,7 +27,7 @@ double barSlot(std::vector<double> places, double share, double widest) {
     return slot;
 }
 
-BarShape barShape(const std::vector<QPointF>& bars, double offset, double width) {
+BarShape barShape(std::span<const QPointF> bars, double offset, double width) {
     std::vector<Bar> drawn;
     std::vector<double> edges;
     for (const QPointF& bar : bars) {

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 
+#include <span>
 #include <vector>
 
 namespace wattmere {
@@ -21,6 +22,6 @@ double barSlot(std::vector<double> places, double share, double widest);
 // The bars (x, y) of a series, each drawn from 0 to y with the given width around x + offset.
 // Where bars overlap, the one farther from 0 shows; bars whose place or value is not a finite
 // number are left out.
-BarShape barShape(const std::vector<QPointF>& bars, double offset, double width);
+BarShape barShape(std::span<const QPointF> bars, double offset, double width);
 
 } // namespace wattmere

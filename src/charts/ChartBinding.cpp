@@ -28,12 +28,16 @@ QList<QPointF> pointList(const std::vector<QPointF>& points) {
     return QList<QPointF>(points.begin(), points.end());
 }
 
-std::vector<QPointF> finitePoints(const std::vector<QPointF>& points) {
-    std::vector<QPointF> finite;
-    finite.reserve(points.size());
-    std::copy_if(points.begin(), points.end(), std::back_inserter(finite),
-                 [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
-    return finite;
+// The points a line can draw: the model's own list, shared, unless some are not finite.
+QList<QPointF> finitePoints(const SeriesPoints& points) {
+    const auto finite = [](const QPointF& p) {
+        return std::isfinite(p.x()) && std::isfinite(p.y());
+    };
+    if (std::all_of(points.begin(), points.end(), finite))
+        return points.list();
+    QList<QPointF> drawable;
+    std::copy_if(points.begin(), points.end(), std::back_inserter(drawable), finite);
+    return drawable;
 }
 
 AxisRule ruleOf(const AxisState& state, const AxisDesign& design) {
@@ -172,7 +176,7 @@ void ChartBinding::showSeries(DrawnSeries& drawn) {
         drawn.bars->setPen(QPen(Qt::black, 1.0));
     } else {
         drawn.drawn = finitePoints(state.points);
-        drawn.line->replace(pointList(drawn.drawn));
+        drawn.line->replace(drawn.drawn);
         QPen pen(colourOf(state.colour), std::max(state.penWidth, 0));
         pen.setJoinStyle(Qt::RoundJoin);
         drawn.line->setPen(pen);
@@ -200,10 +204,10 @@ void ChartBinding::placeBars() {
             continue;
         // Side by side in the order of the series, the slot centred on the band flow.
         const double offset = (drawn.barIndex - (m_barSeriesCount - 1) / 2.0) * width;
-        const BarShape shape = barShape(m_window.series(drawn.id).points, offset, width);
-        drawn.line->replace(pointList(shape.outline));
+        const BarShape shape = barShape(m_window.series(drawn.id).points.span(), offset, width);
+        drawn.drawn = pointList(shape.outline);
+        drawn.line->replace(drawn.drawn);
         drawn.baseline->replace(pointList(shape.baseline));
-        drawn.drawn = shape.outline;
     }
 }
 

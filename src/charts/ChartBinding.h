@@ -49,7 +49,7 @@ private:
         QLineSeries* baseline = nullptr; // bars only
         QAreaSeries* bars = nullptr;     // bars only
         int barIndex = 0;                // place in the slot among the chart's bar series
-        std::vector<QPointF> drawn;      // the points given to Qt, for the axis ranges
+        QList<QPointF> drawn;            // the points given to Qt, for the axis ranges
     };
 
     ChartBinding(QChart& chart, const WindowState& window, const NumberText& numbers, Chart id,

@@ -229,7 +229,7 @@ CliTexts::CliTexts(Language language) : m_table(cliTextSet()), m_buttons(message
 }
 
 QString CliTexts::operator()(const char* key) const {
-    const QString text = m_table.lookUpText(QString::fromLatin1(key));
+    const QString text = m_table.lookUpText(QLatin1StringView(key));
     return text.isEmpty() ? QString::fromLatin1(key) : text;
 }
 
@@ -248,7 +248,7 @@ QString CliTexts::answerName(PromptAnswer answer) const {
     case PromptAnswer::Ok:
         break;
     }
-    return m_buttons.lookUpText(QString::fromLatin1(key)).remove(u'&');
+    return m_buttons.lookUpText(QLatin1StringView(key)).remove(u'&');
 }
 
 } // namespace wattmere

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <string_view>
 
 namespace wattmere {
 
@@ -27,15 +28,29 @@ public:
             std::copy(text.utf16(), text.utf16() + text.size(), m_chars + m_size);
             m_size += text.size();
         } else {
-            m_overflow.reserve(m_size + text.size());
-            m_overflow.append(QStringView(m_chars, m_size)).append(text);
-            m_spilled = true;
+            spill(text.size());
+            m_overflow.append(text);
         }
         return *this;
     }
+    // Plain ASCII, such as digits.
+    ShortText& append(std::string_view ascii) {
+        const auto size = static_cast<qsizetype>(ascii.size());
+        if (!m_spilled && m_size + size <= inlineCapacity) {
+            std::copy(ascii.begin(), ascii.end(), m_chars + m_size);
+            m_size += size;
+            return *this;
+        }
+        return append(QLatin1StringView(ascii.data(), size));
+    }
     ShortText& append(QLatin1StringView text) {
+        if (m_spilled || m_size + text.size() > inlineCapacity) {
+            spill(text.size());
+            m_overflow.append(text);
+            return *this;
+        }
         for (const char c : text)
-            append(QChar::fromLatin1(c));
+            m_chars[m_size++] = static_cast<unsigned char>(c);
         return *this;
     }
 
@@ -47,6 +62,15 @@ public:
     bool isEmpty() const { return size() == 0; }
 
 private:
+    // From here on the text grows in m_overflow.
+    void spill(qsizetype more) {
+        if (m_spilled)
+            return;
+        m_overflow.reserve(m_size + more);
+        m_overflow.append(QStringView(m_chars, m_size));
+        m_spilled = true;
+    }
+
     // Left uninitialised: only the first m_size characters are ever read.
     char16_t m_chars[inlineCapacity];
     qsizetype m_size = 0;

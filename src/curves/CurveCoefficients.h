@@ -11,6 +11,7 @@ struct CurveCoefficients {
     double b = 0.0;
     double c = 0.0;
     double d = 0.0;
+    bool operator==(const CurveCoefficients&) const = default;
 };
 
 // The quadratic through the same three points, whatever the curve shape: qa q^2 + qb q + qc.
@@ -18,6 +19,7 @@ struct QuadraticCoefficients {
     double qa = 0.0;
     double qb = 0.0;
     double qc = 0.0;
+    bool operator==(const QuadraticCoefficients&) const = default;
 };
 
 // h(q): head ratio at flow ratio q at full speed.

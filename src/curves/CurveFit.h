@@ -17,6 +17,7 @@ struct NormalisedCurvePoints {
     double hd = 1.0;
     double q2 = 0.0;
     double h2 = 0.0;
+    bool operator==(const NormalisedCurvePoints&) const = default;
 };
 
 // Points 1 and 2 (base units) divided by the design flow and head; fails when a ratio is not
@@ -34,6 +35,7 @@ std::optional<QuadraticCoefficients> fitQuadratic(const NormalisedCurvePoints& p
 struct FittedCurve {
     CurveCoefficients coefficients;
     QuadraticCoefficients quadratic;
+    bool operator==(const FittedCurve&) const = default;
 };
 
 // The curve for the shape switch (horizontal: the cubic; otherwise the quadratic as a, b, c

@@ -6,6 +6,7 @@
 #include "curves/CurveCoefficients.h"
 
 #include <array>
+#include <span>
 
 namespace wattmere {
 
@@ -29,6 +30,8 @@ public:
     // percent in 0 ... lastPercent.
     const CurvePoint& row(int percent) const;
     double headAt(int percent) const { return row(percent).head; }
+    // Every row, row i at index i.
+    std::span<const CurvePoint, rowCount> rows() const { return m_buffers[m_current]; }
 
 private:
     // Built into the spare buffer and switched over on success, so a failed build leaves the
@@ -49,6 +52,8 @@ public:
 
     // percent in 0 ... lastPercent.
     const CurvePoint& point(int percent) const;
+    // Every point, point i at index i.
+    std::span<const CurvePoint, pointCount> points() const { return m_points; }
 
 private:
     std::array<CurvePoint, pointCount> m_points{};

@@ -26,7 +26,7 @@ AnalysisFileReader::AnalysisFileReader(AnalysisModel& model, const StringTable& 
     : m_model(model), m_common(commonTexts) {}
 
 QString AnalysisFileReader::common(const char* key) const {
-    return m_common.lookUpText(QString::fromLatin1(key));
+    return m_common.lookUpText(QLatin1StringView(key));
 }
 
 bool AnalysisFileReader::ReadAnalysisFile(const QString& path, ReadMode mode,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -229,12 +230,52 @@ constexpr std::size_t digitRoom(int d) {
     return static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + d);
 }
 
+// |x| with d decimals into out by integer arithmetic, exactly as std::to_chars writes it (the
+// exact binary value rounded to the nearest, a tie to the even digit), for the few decimals and
+// the sizes the program shows: |x| = m 2^-s with a 53-bit m, so m 10^d fits 64 bits and the
+// division by 2^s is a shift. Returns the length, or 0 outside that range.
+std::size_t fixedMagnitudeByIntegers(double magnitude, int d, char* out) {
+    constexpr std::uint64_t powersOfTen[] = {1, 10, 100, 1000};
+    if (d > 3 || !(magnitude < 1e15))
+        return 0;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent; // at least 3 below 1e15
+    const std::uint64_t scaled = mantissa * powersOfTen[d];
+    std::uint64_t rounded = 0;
+    if (shift < 64) {
+        rounded = scaled >> shift;
+        const std::uint64_t rest = scaled - (rounded << shift);
+        const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1) != 0))
+            ++rounded;
+    }
+    const std::uint64_t whole = rounded / powersOfTen[d];
+    char* end = std::to_chars(out, out + 24, whole).ptr;
+    if (d > 0) {
+        *end++ = '.';
+        std::uint64_t decimals = rounded % powersOfTen[d];
+        for (int i = d - 1; i >= 0; --i) {
+            end[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        end += d;
+    }
+    return static_cast<std::size_t>(end - out);
+}
+
 // |x| with exactly d decimals (d at least 0) and "." as decimal point, passed to write as
 // ASCII; nothing when x is not finite. Returns whether anything was written.
 template <typename Write> bool withFixedMagnitude(double x, int d, Write write) {
     if (!std::isfinite(x))
         return false;
     x = std::fabs(x); // also -0.0, which has no "-" to show
+    char shortBuffer[32];
+    if (const std::size_t length = fixedMagnitudeByIntegers(x, d, shortBuffer)) {
+        write(std::string_view(shortBuffer, length));
+        return true;
+    }
     char stackBuffer[digitRoom(stackDecimals)];
     std::string heapBuffer;
     char* begin = stackBuffer;
@@ -273,14 +314,20 @@ void NumberText::appendDecimals(ShortText& text, double x, int d) const {
         // The unrounded value decides the grouping, and three separators at most are written,
         // before the last 3, 6 and 9 digits of the whole part.
         const double magnitude = std::fabs(x);
-        const int groups = magnitude >= 1e9 ? 3 : magnitude >= 1e6 ? 2 : magnitude >= 1e3 ? 1 : 0;
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            const std::size_t fromPoint = point - i;
-            if (i < point && fromPoint % 3 == 0 && fromPoint / 3 <= std::size_t(groups) &&
-                fromPoint > 0)
-                text.append(m_separators.thousands);
-            text.append(i == point ? m_separators.decimal : QChar::fromLatin1(digits[i]));
+        const std::size_t groups = magnitude >= 1e9   ? 3
+                                   : magnitude >= 1e6 ? 2
+                                   : magnitude >= 1e3 ? 1
+                                                      : 0;
+        // The whole part runs of digits between separators, then the decimals.
+        std::size_t start = 0;
+        for (std::size_t group = groups; group > 0; --group) {
+            const std::size_t separator = point - 3 * group;
+            text.append(digits.substr(start, separator - start)).append(m_separators.thousands);
+            start = separator;
         }
+        text.append(digits.substr(start, point - start));
+        if (point < digits.size())
+            text.append(m_separators.decimal).append(digits.substr(point + 1));
     });
 }
 

@@ -6,11 +6,15 @@
 #include "settings/SourceText.h"
 #include "settings/TextCatalogue.h"
 
-#include <QMap>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace wattmere {
 
@@ -23,10 +27,12 @@ public:
     void setLanguage(Language language) { m_language = language; }
     Language language() const { return m_language; }
 
-    bool contains(const QString& key) const { return m_index.contains(key); }
+    bool contains(const QString& key) const { return entryOf(key).has_value(); }
 
-    // The text of the key in the table's current language; empty for an absent key.
+    // The text of the key in the table's current language; empty for an absent key. Each text
+    // is made once per language and shared from then on.
     QString lookUpText(const QString& key) const;
+    QString lookUpText(QLatin1StringView key) const;
 
     // The text of the key in the given language, whatever the table's current language.
     std::optional<QString> find(const QString& key, Language language) const;
@@ -36,13 +42,22 @@ public:
 
     const char* context() const { return m_texts.context; }
 
+    // Keys by their text, ordered: looked up without making a string of the key, and not
+    // hashed (Qt's string hashing leaves the wide vector registers in a state that slows down
+    // the floating-point code of every recalculation that looks up a text).
+    using KeyIndex = std::map<std::string_view, qsizetype, std::less<>>;
+
 private:
+    std::optional<qsizetype> entryOf(QStringView key) const;
+    std::optional<qsizetype> entryOf(std::string_view key) const;
+    QString textOf(qsizetype entry, Language language) const;
+
     TextSet m_texts;
     const TextCatalogue& m_catalogue;
-    // Ordered, not hashed: Qt's string hashing leaves the wide vector registers in a state that
-    // slows down the floating-point code of every recalculation that looks up a text.
-    QMap<QString, qsizetype> m_index;
+    const KeyIndex& m_index;
     Language m_language = Language::English;
+    // The texts made so far, by language and entry.
+    mutable std::array<std::vector<std::optional<QString>>, 2> m_made;
 };
 
 } // namespace wattmere

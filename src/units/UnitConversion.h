@@ -38,6 +38,8 @@ public:
         return static_cast<double>(static_cast<long double>(baseValue) * m_factor);
     }
 
+    bool operator==(const DisplayScale&) const = default;
+
 private:
     long double m_factor;
 };

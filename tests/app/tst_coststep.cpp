@@ -170,8 +170,8 @@ void TestCostStep::payback() {
     const double annual = savings.AnnualSavings;
     QCOMPARE(savings.PaybackCurve[0], curveStart);
 
-    const std::vector<QPointF>& curve = f->window().series(Series::PaybackChart).points;
-    const std::vector<QPointF>& zero = f->window().series(Series::PayBackNull).points;
+    const SeriesPoints& curve = f->window().series(Series::PaybackChart).points;
+    const SeriesPoints& zero = f->window().series(Series::PayBackNull).points;
     QCOMPARE(curve.size(), std::size_t(6));
     QCOMPARE(zero.size(), std::size_t(6));
     for (int year = 0; year <= 5; ++year) {
@@ -248,7 +248,7 @@ void TestCostStep::theYearsChoiceLimitsThePaybackAxis() {
 
     f->costs.computeCostTotals();
     f->costs.showSavings();
-    const std::vector<QPointF> before = f->window().series(Series::PaybackChart).points;
+    const SeriesPoints before = f->window().series(Series::PaybackChart).points;
     f->state.energy().ConstantVolume.AnnualEnergyCost = 9000.0;
     f->costs.setPaybackYears(1); // "2 Years"
     QCOMPARE(axis.maximum, 2.0);

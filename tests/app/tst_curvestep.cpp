@@ -423,16 +423,16 @@ void TestCurveStep::redrawDrawsTheDefaultCurves() {
          {Series::PointSeries1, Series::PointSeries1A, Series::PointSeries3, Series::PointSeries5})
         QCOMPARE(fan.series(id).points.size(), std::size_t(111));
     // The fan curve from shut-off (1.2 x the design head) to free delivery at twice the flow.
-    const std::vector<QPointF>& curve = fan.series(Series::PointSeries2).points;
+    const SeriesPoints& curve = fan.series(Series::PointSeries2).points;
     QCOMPARE(curve.front(), QPointF(0.0, 4.8));
     QVERIFY(near(curve[100].y(), 4.0));
     QCOMPARE(curve.back().x(), 200.0);
     QVERIFY(near(curve.back().y(), 0.0));
-    const std::vector<QPointF>& byFlow = fan.series(Series::PointSeries2A).points;
+    const SeriesPoints& byFlow = fan.series(Series::PointSeries2A).points;
     QCOMPARE(byFlow.back().x(), 136783.0);
     QVERIFY(near(byFlow[50].x(), 34195.75));
     // The control curve: static head 0.8 rising to the design head at 100 %.
-    const std::vector<QPointF>& control = fan.series(Series::PointSeries1A).points;
+    const SeriesPoints& control = fan.series(Series::PointSeries1A).points;
     QVERIFY(near(control.front().y(), 0.8));
     QVERIFY(near(control[100].x(), 68391.5));
     QVERIFY(near(control[100].y(), 4.0));
@@ -451,7 +451,7 @@ void TestCurveStep::redrawDrawsTheDefaultCurves() {
 
     for (Series id :
          {Series::SurgeSeries1, Series::SurgeSeries2, Series::SurgeSeries3, Series::SurgeSeries4}) {
-        QCOMPARE(fan.series(id).points, std::vector<QPointF>{QPointF(0.0, 0.0)});
+        QCOMPARE(fan.series(id).points, SeriesPoints{QPointF(0.0, 0.0)});
         QCOMPARE(fan.series(id).colour, colours::black);
         QCOMPARE(fan.series(id).penWidth, 2);
     }
@@ -481,8 +481,8 @@ void TestCurveStep::redrawInCentimetresOfWater() {
     QVERIFY(near(curve.DesignHead, 4.0));
     QVERIFY(near(curve.StaticHead, session.model().number(Field::A121) / 2.54));
     // The curve and control points are the in.wg values of the table times 2.54.
-    const std::vector<QPointF>& byPercent = session.series(Series::PointSeries2).points;
-    const std::vector<QPointF>& byFlow = session.series(Series::PointSeries5A).points;
+    const SeriesPoints& byPercent = session.series(Series::PointSeries2).points;
+    const SeriesPoints& byFlow = session.series(Series::PointSeries5A).points;
     QCOMPARE(byPercent.size(), std::size_t(201));
     for (std::size_t i = 0; i < byPercent.size(); ++i) {
         const CurvePoint& row = curve.FanTable.row(static_cast<int>(i));
@@ -492,7 +492,7 @@ void TestCurveStep::redrawInCentimetresOfWater() {
     }
     QVERIFY(near(byPercent.front().y(), 12.19)); // point 1 as the field shows it
     QVERIFY(near(byPercent[100].y(), 10.16));
-    const std::vector<QPointF>& control = session.series(Series::PointSeries1A).points;
+    const SeriesPoints& control = session.series(Series::PointSeries1A).points;
     QCOMPARE(control.size(), std::size_t(111));
     for (std::size_t i = 0; i < control.size(); ++i)
         QVERIFY(near(control[i].y(), 2.54 * curve.Control.point(static_cast<int>(i)).head));
@@ -558,7 +558,7 @@ void TestCurveStep::redrawKeepsTheShapeTheCurveWasFittedFor() {
     // drawn as the cubic it is.
     fan.window().setChecked(Choice::HORIZ, false);
     fan.analysis.curves().redrawCurves();
-    const std::vector<QPointF>& curve = fan.series(Series::PointSeries2).points;
+    const SeriesPoints& curve = fan.series(Series::PointSeries2).points;
     QVERIFY(near(curve[50].y(), 4.0 * 1.1625));
     QVERIFY(near(fan.curve().FanTable.headAt(50), 4.0 * 1.1625));
     // The next fit takes the new shape: the quadratic through the same points.

@@ -168,7 +168,7 @@ void TestDutyCycleStep::theChartsGetOneBarPerBandAndTheirTitles() {
 
     const int shares[] = {0, 0, 5, 16, 23, 23, 21, 9, 3, 0}; // bands 1..10
     for (Series id : {Series::DutySeries1, Series::DutySeries2, Series::DutySeries3}) {
-        const std::vector<QPointF>& points = f->window().series(id).points;
+        const SeriesPoints& points = f->window().series(id).points;
         QCOMPARE(points.size(), std::size_t(bandCount));
         for (int k = 1; k <= bandCount; ++k)
             QCOMPARE(points[k - 1], QPointF(10 * k, shares[k - 1]));

@@ -96,14 +96,14 @@ void TestEnergyStep::theDriveLabelsAndCharts() {
     QVERIFY(f->caption(Label::DRIVETOTALKWHR).contains(u','));
     QVERIFY(!f->caption(Label::DRIVETOTALKWHR).contains(u'.'));
 
-    const std::vector<QPointF>& power = f->window().series(Series::PowerRequired_Drive).points;
+    const SeriesPoints& power = f->window().series(Series::PowerRequired_Drive).points;
     QCOMPARE(power.size(), std::size_t(101));
     for (int p : {0, 1, 50, 100})
         QCOMPARE(power[p], QPointF(p, drive.InputPower[p] * kilowattsPerHorsepower));
     QCOMPARE(power[0].y(), 0.0);
 
     // A fan's energy chart starts with an empty bar.
-    const std::vector<QPointF>& bars = f->window().series(Series::PowerRequired_Anu_Drive).points;
+    const SeriesPoints& bars = f->window().series(Series::PowerRequired_Anu_Drive).points;
     const std::size_t first = pump ? 0 : 1;
     QCOMPARE(bars.size(), std::size_t(bandCount) + first);
     if (!pump)
@@ -340,7 +340,7 @@ void TestEnergyStep::twoSpeedMotorShowsBothSpeeds() {
         QVERIFY(!f->window().label(id).visible);
 
     // The weighted power steps down at the low-speed flow.
-    const std::vector<QPointF>& line = f->window().series(Series::PowerRequired_Compare).points;
+    const SeriesPoints& line = f->window().series(Series::PowerRequired_Compare).points;
     QCOMPARE(line.size(), std::size_t(102));
     const double highKw = energy.TwoSpeedWeighted[100] * kilowattsPerHorsepower;
     const double lowKw = energy.TwoSpeedWeighted[low] * kilowattsPerHorsepower;
@@ -348,7 +348,7 @@ void TestEnergyStep::twoSpeedMotorShowsBothSpeeds() {
     QCOMPARE(line[low], QPointF(low, lowKw));
     QCOMPARE(line[low + 1], QPointF(low, highKw));
     QCOMPARE(line[101], QPointF(100, highKw));
-    const std::vector<QPointF>& bars = f->window().series(Series::PowerRequired_Anu_Compare).points;
+    const SeriesPoints& bars = f->window().series(Series::PowerRequired_Anu_Compare).points;
     QCOMPARE(bars.size(), std::size_t(2));
     QCOMPARE(bars[0], QPointF(low, energy.TwoSpeedMotor.BandEnergy[2]));
     QCOMPARE(bars[1], QPointF(100, energy.TwoSpeedMotor.BandEnergy[1]));

@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(Qt::Orientation)
 
 namespace {
 
-bool samePoints(const QList<QPointF>& drawn, const std::vector<QPointF>& model) {
+template <typename Drawn, typename Model> bool samePoints(const Drawn& drawn, const Model& model) {
     return std::equal(
         drawn.begin(), drawn.end(), model.begin(), model.end(),
         [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); });

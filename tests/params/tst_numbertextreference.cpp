@@ -152,6 +152,23 @@ QList<double> handPickedValues() {
             std::numeric_limits<double>::quiet_NaN()};
 }
 
+// Values that lie exactly halfway between two texts of a few decimals, where the rounding
+// direction shows, and their neighbours one bit away.
+QList<double> ties() {
+    QList<double> values;
+    for (int power = 1; power <= 14; ++power) {
+        const double step = std::ldexp(1.0, -power);
+        for (int k = 1; k < 200; k += 2) {
+            for (const double whole : {0.0, 1.0, 12.0, 999.0, 68391.0, 123456789.0, 4.5e14}) {
+                const double value = whole + k * step;
+                values << value << std::nextafter(value, 0.0) << std::nextafter(value, 1e300);
+            }
+        }
+    }
+    values << 999999999999999.9 << 1e15 << std::nextafter(1e15, 0.0) << 0.0005 << 0.0015;
+    return values;
+}
+
 // Values of every magnitude from random bits, and values of the sizes the program shows.
 QList<double> generatedValues(int count) {
     QRandomGenerator random(7);
@@ -190,7 +207,7 @@ void TestNumberTextReference::parsesAsTheReference() {
 }
 
 void TestNumberTextReference::formatsAsTheReference() {
-    const QList<double> values = handPickedValues() + generatedValues(4000);
+    const QList<double> values = handPickedValues() + ties() + generatedValues(4000);
     for (const SeparatorPair& separators : notations) {
         const NumberText numbers(separators);
         for (const double value : values) {
