@@ -195,9 +195,12 @@ bool CurveCharts::drawEquipmentCurve(ChartEdit& edit, const Drawing& drawing) {
 }
 
 bool CurveCharts::drawSurgeLine(ChartEdit& edit, const Drawing& drawing, const CurveTable& table) {
-    const SeriesPoints origin{QPointF(0.0, 0.0)};
-    show(edit, surgeByFlow, origin);
-    show(edit, surgeByPercent, origin);
+    // The origin alone, until the line is rebuilt.
+    if (drawing.chartsShown) {
+        const SeriesPoints origin{QPointF(0.0, 0.0)};
+        show(edit, surgeByFlow, origin);
+        show(edit, surgeByPercent, origin);
+    }
     SurgeLine& surge = m_state.Curve.Surge;
     if (!surge.rebuild(table, drawing.startFlowRatio, drawing.designFlow, drawing.designHead,
                        drawing.application))
@@ -205,18 +208,18 @@ bool CurveCharts::drawSurgeLine(ChartEdit& edit, const Drawing& drawing, const C
     if (!drawing.chartsShown)
         return true;
     // The origin, then the line's points after its first.
-    const auto pointAt = [&](std::size_t k) { return k == 0 ? SurgePoint{} : surge.point(int(k)); };
     const auto count = std::size_t(surge.pointCount());
     const SeriesPoints& byFlow = m_lists.surgeByFlow =
         SeriesPoints::generated(count, [&](std::size_t k) {
-            return k == 0
-                       ? QPointF(0.0, 0.0)
-                       : QPointF(drawing.toFlow(pointAt(k).flow), drawing.toHead(pointAt(k).head));
+            const SurgePoint& point = surge.point(int(k));
+            return k == 0 ? QPointF(0.0, 0.0)
+                          : QPointF(drawing.toFlow(point.flow), drawing.toHead(point.head));
         });
     const SeriesPoints& byPercent = m_lists.surgeByPercent =
         SeriesPoints::generated(count, [&](std::size_t k) {
+            const SurgePoint& point = surge.point(int(k));
             return k == 0 ? QPointF(0.0, 0.0)
-                          : QPointF(100.0 * pointAt(k).flowRatio, drawing.toHead(pointAt(k).head));
+                          : QPointF(100.0 * point.flowRatio, drawing.toHead(point.head));
         });
     show(edit, surgeByFlow, byFlow);
     show(edit, surgeByPercent, byPercent);

@@ -6,7 +6,12 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace wattmere;
+
+using Between = std::function<void(AnalysisModel&)>;
+Q_DECLARE_METATYPE(Between)
 
 class TestAnalysisModel : public QObject {
     Q_OBJECT
@@ -15,6 +20,8 @@ private slots:
     void aFieldReadsAsItsTextStands();
     void aNewNotationReadsTheSameTextsAnew();
     void onlyARealChangeOfTheTextIsANewRevision();
+    void aNumberIsShownAsItsTextStands_data();
+    void aNumberIsShownAsItsTextStands();
 };
 
 void TestAnalysisModel::aFieldReadsAsItsTextStands_data() {
@@ -72,6 +79,54 @@ void TestAnalysisModel::onlyARealChangeOfTheTextIsANewRevision() {
     window.setText(Field::A120, QStringView(u"4.01"));
     QVERIFY(window.textRevision(Field::A120) != second);
     QCOMPARE(window.text(Field::A120), QStringLiteral("4.01"));
+}
+
+// What happens between showing a number and showing it again: Between.
+void TestAnalysisModel::aNumberIsShownAsItsTextStands_data() {
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<double>("again");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << Between([](AnalysisModel&) {}) << 1234.5 << "$ 1,234"
+                             << "1,234.50";
+    QTest::newRow("another number") << Between([](AnalysisModel&) {}) << 99.0 << "$ 99"
+                                    << "99.00";
+    QTest::newRow("written over") << Between([](AnalysisModel& model) {
+        model.window().setCaption(Label::DRIVEPR, QStringLiteral("x"));
+        model.window().setText(Field::A109, QStringLiteral("x"));
+    }) << 1234.5 << "$ 1,234"
+                                  << "1,234.50";
+    QTest::newRow("another notation") << Between([](AnalysisModel& model) {
+        model.setSeparators({u',', u'.'});
+    }) << 1234.5 << "$ 1.234"
+                                      << "1.234,50";
+    QTest::newRow("another currency") << Between([](AnalysisModel& model) {
+        UnitSettings units;
+        units.currency = 2;
+        model.setUnits(units);
+    }) << 1234.5 << QString::fromUtf8("€ 1,234")
+                                      << "1,234.50";
+}
+
+void TestAnalysisModel::aNumberIsShownAsItsTextStands() {
+    QFETCH(Between, between);
+    QFETCH(double, again);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    ScriptedPrompter prompter;
+    AnalysisModel model(prompter);
+    model.setSeparators({u'.', u','});
+    model.showMoney(Label::DRIVEPR, 1234.5);
+    model.writeNumber(Field::A109, 1234.5, 2);
+    QCOMPARE(model.window().caption(Label::DRIVEPR), QStringLiteral("$ 1,234"));
+    between(model);
+    model.showMoney(Label::DRIVEPR, again);
+    model.writeNumber(Field::A109, again, 2);
+    QCOMPARE(model.window().caption(Label::DRIVEPR), caption);
+    QCOMPARE(model.window().text(Field::A109), text);
+    model.showNumber(Label::DRIVEPR, again, 1, u"(High Speed) ");
+    QCOMPARE(model.window().caption(Label::DRIVEPR),
+             QStringLiteral("(High Speed) ") + model.numbers().FormatDecimals(again, 1));
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisModel)

@@ -6,10 +6,15 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace wattmere;
 using namespace wattmere::testing;
+
+// A change of one thing the energy calculation reads (or not), made on a fixture.
+using Change = std::function<void(StepFixture&)>;
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -44,6 +49,22 @@ bool surgeSeriesActive(StepFixture& f) {
     return all;
 }
 
+void expectSameResults(const EnergyResults& actual, const EnergyResults& expected) {
+    for (const auto member :
+         {&EnergyResults::Drive, &EnergyResults::ConstantVolume, &EnergyResults::Cycling,
+          &EnergyResults::TwoSpeedMotor, &EnergyResults::Damper, &EnergyResults::InletGuideVane}) {
+        QCOMPARE((actual.*member).InputPower, (expected.*member).InputPower);
+        QCOMPARE((actual.*member).LimitFlag, (expected.*member).LimitFlag);
+        QCOMPARE((actual.*member).BandEnergy, (expected.*member).BandEnergy);
+        QCOMPARE((actual.*member).AnnualEnergy, (expected.*member).AnnualEnergy);
+        QCOMPARE((actual.*member).AnnualEnergyCost, (expected.*member).AnnualEnergyCost);
+    }
+    QCOMPARE(actual.TwoSpeedWeighted, expected.TwoSpeedWeighted);
+    QCOMPARE(actual.LowSpeed, expected.LowSpeed);
+    QCOMPARE(actual.LowSpeedFlow, expected.LowSpeedFlow);
+    QCOMPARE(actual.BandHours, expected.BandHours);
+}
+
 // Constant volume: ShaftPower / MotorEfficiency = 50 / 0.9 HP at every flow.
 constexpr double constantVolumeKw = 50.0 / 0.9 * 0.746;
 
@@ -67,6 +88,8 @@ private slots:
     void limitMarksAtTheNominalFlows();
     void theSurgeLineShowsWhileTheDriveIsBeyondIt_data();
     void theSurgeLineShowsWhileTheDriveIsBeyondIt();
+    void onlyAChangeOfWhatItReadsCalculatesAnew_data();
+    void onlyAChangeOfWhatItReadsCalculatesAnew();
 };
 
 void TestEnergyStep::theDriveLabelsAndCharts_data() {
@@ -456,6 +479,53 @@ void TestEnergyStep::theSurgeLineShowsWhileTheDriveIsBeyondIt() {
     f->setStartFlow(0.0);
     f->energy.run();
     QCOMPARE(surgeSeriesActive(*f), activeAfterwards);
+}
+
+void TestEnergyStep::onlyAChangeOfWhatItReadsCalculatesAnew_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("calculatesAnew");
+    QTest::newRow("nothing") << Change([](StepFixture&) {}) << false;
+    QTest::newRow("a field it does not read")
+        << Change([](StepFixture& f) { f.window().setText(Field::A126, "900"); }) << false;
+    QTest::newRow("the same price typed again")
+        << Change([](StepFixture& f) { f.window().setText(Field::A104, "0.100"); }) << false;
+    QTest::newRow("the electricity price")
+        << Change([](StepFixture& f) { f.window().setText(Field::A104, "0.12"); }) << true;
+    QTest::newRow("the motor efficiency")
+        << Change([](StepFixture& f) { f.window().setText(Field::A106, "88"); }) << true;
+    QTest::newRow("a duty share") << Change([](StepFixture& f) {
+        f.window().setText(Field::A110, "30");
+        f.window().setText(Field::A111, "5");
+        f.duty.compute();
+    }) << true;
+    QTest::newRow("the static head")
+        << Change([](StepFixture& f) { f.state.Curve.StaticHead = 1.0; }) << true;
+    QTest::newRow("the two-speed motor chosen")
+        << Change([](StepFixture& f) { f.window().setChecked(Choice::R3, true); }) << true;
+    QTest::newRow("another speed pair")
+        << Change([](StepFixture& f) { f.window().setChecked(Choice::SELECTION_MTR_03, true); })
+        << true;
+}
+
+void TestEnergyStep::onlyAChangeOfWhatItReadsCalculatesAnew() {
+    QFETCH(Change, change);
+    QFETCH(bool, calculatesAnew);
+    auto f = std::make_unique<StepFixture>();
+    f->calculate();
+    const EnergyResults* published = &f->results().energy();
+    change(*f);
+    f->energy.run();
+    QCOMPARE(&f->results().energy() != published, calculatesAnew);
+
+    // Whether computed again or not, the results are those of a first calculation of the
+    // same data.
+    auto fresh = std::make_unique<StepFixture>();
+    change(*fresh);
+    fresh->calculate();
+    expectSameResults(f->results().energy(), fresh->results().energy());
+    QCOMPARE(f->caption(Label::DRIVETOTALKWHR), fresh->caption(Label::DRIVETOTALKWHR));
+    QCOMPARE(f->window().series(Series::PowerRequired_Drive).points,
+             fresh->window().series(Series::PowerRequired_Drive).points);
 }
 
 QTEST_GUILESS_MAIN(TestEnergyStep)

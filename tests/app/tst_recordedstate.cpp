@@ -30,6 +30,8 @@ struct Recorder {
     AnnouncementLog log{session.window()};
     QStringList digests;
     QStringList full;
+    // Every section of every step, by step.
+    std::vector<std::map<QString, QStringList>> steps;
     qsizetype messagesSeen = 0;
 
     explicit Recorder(FilesSession& s) : session(s) { log.take(); }
@@ -48,6 +50,7 @@ struct Recorder {
             for (const QString& line : lines)
                 full << QStringLiteral("    ") + line;
         }
+        steps.push_back(std::move(sections));
     }
 
     void type(Field id, const char* text, const char* name) {
@@ -256,6 +259,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyStepLeavesTheRecordedState_data();
     void everyStepLeavesTheRecordedState();
+    void hiddenChartsChangeNothingElse_data() { everyStepLeavesTheRecordedState_data(); }
+    void hiddenChartsChangeNothingElse();
 };
 
 void TestRecordedState::everyStepLeavesTheRecordedState_data() {
@@ -293,6 +298,41 @@ void TestRecordedState::everyStepLeavesTheRecordedState() {
         // Which section of which step differs, to look up in the full states.
         QVERIFY2(actual == expected, qPrintable(step + QStringLiteral(": expected '") + expected +
                                                 QStringLiteral("', got '") + actual + u'\''));
+    }
+}
+
+void TestRecordedState::hiddenChartsChangeNothingElse() {
+    QFETCH(int, scenario);
+    const std::vector<Scenario> all = scenarios();
+    const Scenario& chosen = all[static_cast<std::size_t>(scenario)];
+    FilesSession shownSession(chosen.units);
+    Recorder shown(shownSession);
+    chosen.run(shown);
+    FilesSession hiddenSession(chosen.units);
+    hiddenSession.window().setChartsShown(false);
+    Recorder hidden(hiddenSession);
+    chosen.run(hidden);
+
+    QCOMPARE(hidden.steps.size(), shown.steps.size());
+    for (std::size_t step = 0; step < shown.steps.size(); ++step) {
+        for (auto [section, lines] : shown.steps[step]) {
+            QStringList hiddenLines = hidden.steps[step][section];
+            if (section == u"series") {
+                // Only the points are left out.
+                for (QString& line : lines)
+                    line = line.left(line.indexOf(u'['));
+                for (QString& line : hiddenLines)
+                    line = line.left(line.indexOf(u'['));
+            } else if (section == u"announced") {
+                lines.removeIf([](const QString& line) { return line.startsWith(u"series"); });
+                hiddenLines.removeIf(
+                    [](const QString& line) { return line.startsWith(u"series"); });
+            }
+            QVERIFY2(
+                hiddenLines == lines,
+                qPrintable(hidden.digests.filter(QStringLiteral("step ")).value(qsizetype(step)) +
+                           QStringLiteral(": ") + section));
+        }
     }
 }
 

@@ -20,6 +20,10 @@ private slots:
     void aChartEditAnnouncesWhatItChangedWhenItEnds();
     void nestedChartEditsAnnounceOnceAtTheOuterEnd();
     void aSeriesPointChangeBelowFuzzyEqualityIsAnnounced();
+    void pointsSetInOnePiece_data();
+    void pointsSetInOnePiece();
+    void aSharedListChangedOnOneSideLeavesTheOther();
+    void hiddenChartsHoldNoPoints();
     void flagSettersAnnounceRealChanges();
     void startsWithTheDesignChoices();
     void scriptedPrompterAnswersFromItsQueueThenByPolicy();
@@ -155,6 +159,68 @@ void TestWindowState::aSeriesPointChangeBelowFuzzyEqualityIsAnnounced() {
     QSignalSpy series(&window, &WindowState::seriesChanged);
     ChartEdit(window).series(Series::PowerRequired_Drive).points[0].setY(12.5 + 1e-13);
     QCOMPARE(series.count(), 1);
+}
+
+void TestWindowState::pointsSetInOnePiece_data() {
+    QTest::addColumn<QList<QPointF>>("held");
+    QTest::addColumn<QList<QPointF>>("given");
+    QTest::addColumn<bool>("announced");
+    const QList<QPointF> three{{10, 1}, {20, 2}, {30, 3}};
+    QTest::newRow("the same points") << three << three << false;
+    QTest::newRow("from nothing") << QList<QPointF>{} << three << true;
+    QTest::newRow("one point fewer") << three << three.first(2) << true;
+    QTest::newRow("one y below fuzzy equality")
+        << three << QList<QPointF>{{10, 1}, {20, 2 + 1e-13}, {30, 3}} << true;
+    QTest::newRow("emptied") << three << QList<QPointF>{} << true;
+}
+
+void TestWindowState::pointsSetInOnePiece() {
+    QFETCH(QList<QPointF>, held);
+    QFETCH(QList<QPointF>, given);
+    QFETCH(bool, announced);
+    WindowState window;
+    const auto pointOf = [](const QList<QPointF>& list) {
+        return [&list](std::size_t i) { return list[qsizetype(i)]; };
+    };
+    ChartEdit(window).setPoints({Series::DutySeries1, Series::DutySeries2}, held.size(),
+                                pointOf(held));
+    const SeriesPoints before = window.series(Series::DutySeries1).points;
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    ChartEdit(window).setPoints({Series::DutySeries1, Series::DutySeries2}, given.size(),
+                                pointOf(given));
+    QCOMPARE(series.count(), announced ? 2 : 0);
+    const SeriesPoints& after = window.series(Series::DutySeries1).points;
+    QVERIFY(after.holds(given.size(), pointOf(given)));
+    // One list for both series; an unchanged series keeps the very list it had.
+    QVERIFY(after.sharesWith(window.series(Series::DutySeries2).points));
+    QCOMPARE(after.sharesWith(before), !announced);
+}
+
+void TestWindowState::aSharedListChangedOnOneSideLeavesTheOther() {
+    WindowState window;
+    const QPointF points[] = {{0, 1}, {1, 2}};
+    ChartEdit(window).setPoints({Series::PaybackChart, Series::PayBackNull}, 2,
+                                [&](std::size_t i) { return points[i]; });
+    ChartEdit(window).series(Series::PayBackNull).points[1].setY(0.0);
+    QCOMPARE(window.series(Series::PaybackChart).points, (SeriesPoints{{0, 1}, {1, 2}}));
+    QCOMPARE(window.series(Series::PayBackNull).points, (SeriesPoints{{0, 1}, {1, 0}}));
+}
+
+void TestWindowState::hiddenChartsHoldNoPoints() {
+    WindowState window;
+    ChartEdit(window).series(Series::DutySeries3).points.emplace_back(10.0, 5.0);
+    QSignalSpy series(&window, &WindowState::seriesChanged);
+    window.setChartsShown(false);
+    QCOMPARE(series.count(), 1); // the one series that had points
+    QVERIFY(window.series(Series::DutySeries3).points.empty());
+    ChartEdit(window).setPoints({Series::DutySeries3}, 1,
+                                [](std::size_t) { return QPointF(1.0, 1.0); });
+    QVERIFY(window.series(Series::DutySeries3).points.empty());
+    QCOMPARE(series.count(), 1);
+    window.setChartsShown(true);
+    ChartEdit(window).setPoints({Series::DutySeries3}, 1,
+                                [](std::size_t) { return QPointF(1.0, 1.0); });
+    QCOMPARE(window.series(Series::DutySeries3).points, SeriesPoints{QPointF(1.0, 1.0)});
 }
 
 void TestWindowState::flagSettersAnnounceRealChanges() {

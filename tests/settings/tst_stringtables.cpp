@@ -264,6 +264,7 @@ bool endsWithBlank(const QString& text) {
 } // namespace
 
 Q_DECLARE_METATYPE(Table)
+Q_DECLARE_METATYPE(wattmere::Language)
 
 class TestStringTables : public QObject {
     Q_OBJECT
@@ -284,10 +285,46 @@ private slots:
     void absentKeyIsReported();
     void lookupIgnoresInstalledTranslator();
     void missingCatalogueFallsBackToEnglish();
+    void everyKeyReadsTheSameHoweverItIsGiven_data();
+    void everyKeyReadsTheSameHoweverItIsGiven();
 
 private:
     static void expectedTextRows();
 };
+
+void TestStringTables::everyKeyReadsTheSameHoweverItIsGiven_data() {
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<Language>("language");
+    for (Table table : {Table::Window, Table::Common, Table::Labels, Table::Boxes}) {
+        for (Language language : {Language::English, Language::German})
+            QTest::addRow("%s %d", tableName(table), static_cast<int>(language))
+                << table << language;
+    }
+}
+
+void TestStringTables::everyKeyReadsTheSameHoweverItIsGiven() {
+    QFETCH(Table, table);
+    QFETCH(Language, language);
+    const TextSet& texts = textSet(table);
+    StringTable strings(texts);
+    strings.setLanguage(language);
+    const TextCatalogue& catalogue = TextCatalogue::shared();
+    // Read twice: the second reading is the text made at the first.
+    for (int reading = 0; reading < 2; ++reading) {
+        for (const SourceText& entry : texts.entries) {
+            const QString expected = catalogue.text(texts.context, entry, language);
+            QCOMPARE(strings.lookUpText(QLatin1StringView(entry.key)), expected);
+            QCOMPARE(strings.lookUpText(QString::fromLatin1(entry.key)), expected);
+            QCOMPARE(strings.find(QString::fromLatin1(entry.key), language), expected);
+        }
+    }
+    for (const QString& absent : {QStringLiteral("IDS_99999"), QString::fromUtf8("IDS_\u00e9"),
+                                  QString(200, u'I'), QString()}) {
+        QCOMPARE(strings.lookUpText(absent), QString());
+        QVERIFY(!strings.contains(absent));
+        QCOMPARE(strings.lookUpText(QLatin1StringView(absent.toLatin1())), QString());
+    }
+}
 
 void TestStringTables::expectedTextRows() {
     QTest::addColumn<Table>("table");
