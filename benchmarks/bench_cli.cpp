@@ -41,11 +41,11 @@ bool workExample(CliSession& session) {
 static void oneAnalysisOfTheFanExample(benchmark::State& state) {
     const CliOptions options = calcOptions();
     const CliTexts texts;
-    const CliSettingsFolder settings;
+    CliBatch batch(options);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const bench::Measured measured(allocations);
-        CliSession session(options, fanExample, settings, quietErrors(), texts);
+        CliSession session(options, fanExample, batch, quietErrors(), texts);
         if (!workExample(session))
             state.SkipWithError("the fan example was refused");
         benchmark::DoNotOptimize(analysisToJson(session));
@@ -61,8 +61,8 @@ BENCHMARK(oneAnalysisOfTheFanExample)
 static void jsonReportOfTheFanExample(benchmark::State& state) {
     const CliOptions options = calcOptions();
     const CliTexts texts;
-    const CliSettingsFolder settings;
-    CliSession session(options, fanExample, settings, quietErrors(), texts);
+    CliBatch batch(options);
+    CliSession session(options, fanExample, batch, quietErrors(), texts);
     if (!workExample(session)) {
         state.SkipWithError("the fan example was refused");
         return;
@@ -83,8 +83,8 @@ BENCHMARK(jsonReportOfTheFanExample)
 static void textReportOfTheFanExample(benchmark::State& state) {
     const CliOptions options = calcOptions();
     const CliTexts texts;
-    const CliSettingsFolder settings;
-    CliSession session(options, fanExample, settings, quietErrors(), texts);
+    CliBatch batch(options);
+    CliSession session(options, fanExample, batch, quietErrors(), texts);
     if (!workExample(session)) {
         state.SkipWithError("the fan example was refused");
         return;

@@ -24,26 +24,34 @@ def instructions_in(profile):
     return 0
 
 
-def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    binary = sys.argv[1]
-    arguments = [binary, "--benchmark_format=json"]
-    if len(sys.argv) > 2:
-        arguments.append("--benchmark_filter=" + sys.argv[2])
+def count(binary, benchmark):
+    """Runs one benchmark under callgrind; its iterations, instructions and allocations."""
     with tempfile.TemporaryDirectory() as folder:
         profile = os.path.join(folder, "callgrind.out")
         run = subprocess.run(
             ["valgrind", "--tool=callgrind", "--collect-atstart=no",
-             "--callgrind-out-file=" + profile] + arguments,
+             "--callgrind-out-file=" + profile, binary, "--benchmark_format=json",
+             "--benchmark_filter=^" + benchmark + "(/|$)"],
             capture_output=True, text=True, check=True)
-        report = json.loads(run.stdout)
-        iterations = sum(b["iterations"] for b in report["benchmarks"])
-        instructions = instructions_in(profile)
-    for benchmark in report["benchmarks"]:
-        print(f"{benchmark['name']}: {benchmark['iterations']} iterations, "
-              f"{benchmark.get('allocations', float('nan')):,.1f} allocations per iteration")
-    print(f"{instructions / iterations:,.0f} instructions per iteration")
+        result = json.loads(run.stdout)["benchmarks"][0]
+        return result["iterations"], instructions_in(profile), result.get("allocations")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    binary = sys.argv[1]
+    listing = [binary, "--benchmark_list_tests"]
+    if len(sys.argv) > 2:
+        listing.append("--benchmark_filter=" + sys.argv[2])
+    listed = subprocess.run(listing, capture_output=True, text=True, check=True).stdout.split()
+    # Under valgrind the benchmarks carry other arguments in their names than here.
+    names = list(dict.fromkeys(name.split("/")[0] for name in listed))
+    for name in names:
+        iterations, instructions, allocations = count(binary, name)
+        allocations = "?" if allocations is None else f"{allocations:,.1f}"
+        print(f"{name}: {instructions / iterations:,.0f} instructions and {allocations} "
+              f"allocations per iteration ({iterations} iterations)")
 
 
 if __name__ == "__main__":

@@ -178,12 +178,12 @@ void AnalysisModel::ResetDesignState() {
     }
 }
 
-void AnalysisModel::setFieldTag(const QString& field, int slotNumber) {
+void AnalysisModel::setFieldTag(QStringView field, int slotNumber) {
     if (const std::optional<Field> id = fieldByName(field))
         m_window.setTag(*id, slotNumber);
 }
 
-void AnalysisModel::setUnitLabel(const QString& label, const QString& text) {
+void AnalysisModel::setUnitLabel(QStringView label, const QString& text) {
     if (const std::optional<Label> id = labelByName(label))
         m_window.setCaption(*id, text);
 }

@@ -110,8 +110,8 @@ public:
     void ResetDesignState();
 
     // FieldTagSink: where AssignFieldTags puts the slot numbers and unit texts.
-    void setFieldTag(const QString& field, int slotNumber) override;
-    void setUnitLabel(const QString& label, const QString& text) override;
+    void setFieldTag(QStringView field, int slotNumber) override;
+    void setUnitLabel(QStringView label, const QString& text) override;
 
 private:
     // What a field's text read as, for the text revision it was read from.

@@ -57,15 +57,15 @@ QString checkSaveCommand(const CliOptions& options, const CliTexts& texts) {
 }
 
 int runCalcCommand(const CliOptions& options, CliIo& io) {
-    const CliSettingsFolder settings;
-    if (!settings.isReady(io.err, io.texts))
+    CliBatch batch(options);
+    if (!batch.isReady(io.err, io.texts))
         return ExitRefused;
     CliStatus worst = CliStatus::Done;
     // Every analysis gives one result, refused or not, so that each line of the output
     // belongs to the file in the same place of the command line.
     const QStringList files = options.files.isEmpty() ? QStringList{QString()} : options.files;
     for (const QString& file : files) {
-        CliSession session(options, file, settings, io.err, io.texts);
+        CliSession session(options, file, batch, io.err, io.texts);
         if (workAnalysis(session, options))
             session.compareEverySystem();
         if (options.format == CliFormat::Json)
@@ -86,10 +86,10 @@ int runSaveCommand(const CliOptions& options, CliIo& io) {
         printCliLine(io, io.texts("CLI_TryHelp"));
         return ExitUsage;
     }
-    const CliSettingsFolder settings;
-    if (!settings.isReady(io.err, io.texts))
+    CliBatch batch(options);
+    if (!batch.isReady(io.err, io.texts))
         return ExitRefused;
-    CliSession session(options, options.files.value(0), settings, io.err, io.texts);
+    CliSession session(options, options.files.value(0), batch, io.err, io.texts);
     if (workAnalysis(session, options))
         session.saveTo(options.output);
     const AnalysisOutcome& outcome = session.outcome();

@@ -70,18 +70,22 @@ bool CliSettingsFolder::isReady(QTextStream& errors, const CliTexts& texts) cons
     return false;
 }
 
-CliSession::CliSession(const CliOptions& options, const QString& file,
-                       const CliSettingsFolder& settings, QTextStream& errors,
-                       const CliTexts& texts)
-    : m_options(options), m_file(file), m_texts(texts), m_store(settings.settingsFile()),
-      m_programOptions(batchOptions(options)),
+CliBatch::CliBatch(const CliOptions& options)
+    : m_store(m_folder.settingsFile()), m_common(wattmere::commonTexts()) {
+    ApplyLanguageSetting(batchOptions(options), m_common);
+}
+
+CliSession::CliSession(const CliOptions& options, const QString& file, CliBatch& batch,
+                       QTextStream& errors, const CliTexts& texts)
+    : m_options(options), m_file(file), m_texts(texts), m_programOptions(batchOptions(options)),
       m_prompter(options.answerYes ? ScriptedPrompter::Policy::AnswerYes
                                    : ScriptedPrompter::Policy::Safe,
                  errors, texts),
-      m_common(commonTexts()), m_analysis(m_prompter), m_files(m_workflow, m_store, m_common),
-      m_workflow(m_analysis, m_files, m_programOptions, m_store) {
+      m_analysis(m_prompter), m_files(m_workflow, batch.store(), batch.commonTexts()),
+      m_workflow(m_analysis, m_files, m_programOptions, batch.store()) {
     m_prompter.setContext(file);
-    ApplyLanguageSetting(m_programOptions, m_common);
+    // Nothing draws a chart here: the results, labels and texts are all there is to report.
+    m_analysis.window().setChartsShown(false);
     m_analysis.create();
     m_workflow.applyOptions();
 }

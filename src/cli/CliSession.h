@@ -63,11 +63,29 @@ private:
     QTemporaryDir m_folder;
 };
 
+// What the analyses of one run share and nothing of an analysis changes: the settings folder
+// and the store over it, and the program's common string table in the run's language. Each
+// analysis of a batch gets a window of its own and is made only of the rest.
+class CliBatch {
+public:
+    explicit CliBatch(const CliOptions& options);
+    bool isReady(QTextStream& errors, const CliTexts& texts) const {
+        return m_folder.isReady(errors, texts);
+    }
+    SettingsStore& store() { return m_store; }
+    const StringTable& commonTexts() const { return m_common; }
+
+private:
+    CliSettingsFolder m_folder;
+    SettingsStore m_store;
+    StringTable m_common;
+};
+
 class CliSession {
 public:
     // file: the analysis file as given, empty for a new analysis. Messages go to errors.
-    CliSession(const CliOptions& options, const QString& file, const CliSettingsFolder& settings,
-               QTextStream& errors, const CliTexts& texts);
+    CliSession(const CliOptions& options, const QString& file, CliBatch& batch, QTextStream& errors,
+               const CliTexts& texts);
 
     // Opens the file, or starts a new analysis of the application. False when it was refused
     // (the reason is in the outcome).
@@ -119,10 +137,8 @@ private:
     const CliOptions& m_options;
     const QString m_file;
     const CliTexts& m_texts;
-    SettingsStore m_store;
     Options m_programOptions;
     CliPrompter m_prompter;
-    StringTable m_common;
     Analysis m_analysis;
     // The workflow calls the file commands and they call it back; both are members so each
     // can hold the other from the start (the file commands first: the workflow keeps them).

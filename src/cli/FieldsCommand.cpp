@@ -10,8 +10,8 @@ QString checkFieldsCommand(const CliOptions&, const CliTexts&) {
 }
 
 int runFieldsCommand(const CliOptions& options, CliIo& io) {
-    const CliSettingsFolder settings;
-    if (!settings.isReady(io.err, io.texts))
+    CliBatch batch(options);
+    if (!batch.isReady(io.err, io.texts))
         return ExitRefused;
     const std::vector<Application> applications =
         options.newApplication == Application::None
@@ -19,7 +19,7 @@ int runFieldsCommand(const CliOptions& options, CliIo& io) {
             : std::vector<Application>{options.newApplication};
     bool first = true;
     for (Application application : applications) {
-        CliSession session(options, QString(), settings, io.err, io.texts);
+        CliSession session(options, QString(), batch, io.err, io.texts);
         if (!session.startNew(application))
             return ExitRefused;
         if (options.format == CliFormat::Json) {

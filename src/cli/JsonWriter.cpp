@@ -1,7 +1,10 @@
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace wattmere {
@@ -45,7 +48,11 @@ JsonWriter& JsonWriter::endArray() {
 }
 
 JsonWriter& JsonWriter::key(const char* name) {
-    return key(QString::fromLatin1(name));
+    separate();
+    writeLatin1(name);
+    m_text += ':';
+    m_afterKey = true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::key(const QString& name) {
@@ -64,15 +71,22 @@ JsonWriter& JsonWriter::value(double number) {
         m_text += "null";
         return *this;
     }
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
-    m_text.append(buffer, error == std::errc() ? end - buffer : 0);
+    // The same bits write the same text (a negative zero is not a zero).
+    if (m_lastNumberText.empty() ||
+        std::bit_cast<std::uint64_t>(number) != std::bit_cast<std::uint64_t>(m_lastNumber)) {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+        m_lastNumberText.assign(buffer, error == std::errc() ? end : buffer);
+        m_lastNumber = number;
+    }
+    m_text += m_lastNumberText;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(int number) {
     separate();
-    m_text += QByteArray::number(number);
+    char buffer[16];
+    m_text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
     return *this;
 }
 
@@ -94,37 +108,55 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
-void JsonWriter::writeString(const QString& text) {
-    m_text += '"';
-    // Multi-byte UTF-8 sequences never contain bytes below 0x80, so escaping byte by byte
-    // keeps every character whole.
-    for (const char byte : text.toUtf8()) {
-        switch (byte) {
-        case '"':
-            m_text += "\\\"";
-            break;
-        case '\\':
-            m_text += "\\\\";
-            break;
-        case '\n':
-            m_text += "\\n";
-            break;
-        case '\r':
-            m_text += "\\r";
-            break;
-        case '\t':
-            m_text += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(byte) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
-                m_text += escaped;
-            } else {
-                m_text += byte;
-            }
+void JsonWriter::writeEscaped(char byte) {
+    switch (byte) {
+    case '"':
+        m_text += "\\\"";
+        return;
+    case '\\':
+        m_text += "\\\\";
+        return;
+    case '\n':
+        m_text += "\\n";
+        return;
+    case '\r':
+        m_text += "\\r";
+        return;
+    case '\t':
+        m_text += "\\t";
+        return;
+    default:
+        if (static_cast<unsigned char>(byte) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
+            m_text += escaped;
+        } else {
+            m_text += byte;
         }
     }
+}
+
+void JsonWriter::writeLatin1(std::string_view text) {
+    m_text += '"';
+    for (const char byte : text)
+        writeEscaped(byte);
+    m_text += '"';
+}
+
+void JsonWriter::writeString(const QString& text) {
+    // Plain ASCII, as most texts are, goes in character by character; anything else as UTF-8,
+    // whose multi-byte sequences never contain bytes below 0x80, so escaping byte by byte
+    // keeps every character whole.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        const QByteArray utf8 = text.toUtf8();
+        writeLatin1(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        return;
+    }
+    m_text += '"';
+    for (const QChar c : text)
+        writeEscaped(static_cast<char>(c.unicode()));
     m_text += '"';
 }
 

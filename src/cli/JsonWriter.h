@@ -1,11 +1,13 @@
 #pragma once
 // A compact JSON text writer for the command line's output: one pass into a byte buffer, with
 // the shortest number text that reads back exactly. Used instead of building a QJsonDocument
-// because a batch run writes thousands of numbers per analysis.
+// because a batch run writes thousands of numbers per analysis: keys and plain texts go in as
+// bytes, without a round trip through a QString.
 
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace wattmere {
@@ -27,16 +29,21 @@ public:
     JsonWriter& value(const QString& text);
     JsonWriter& null();
 
-    const QByteArray& text() const { return m_text; }
+    QByteArray text() const { return QByteArray(m_text.data(), qsizetype(m_text.size())); }
 
 private:
     void separate();
     void writeString(const QString& text);
+    void writeLatin1(std::string_view text);
+    void writeEscaped(char byte);
 
-    QByteArray m_text;
+    std::string m_text;
     // Per open object or array: whether it holds a member yet.
-    std::vector<bool> m_hasMember;
+    std::vector<char> m_hasMember;
     bool m_afterKey = false;
+    // Curves repeat their values (a constant curve, steps): the last number's text is kept.
+    double m_lastNumber = 0.0;
+    std::string m_lastNumberText;
 };
 
 } // namespace wattmere

@@ -4,6 +4,7 @@
 // ("A120Ext" ...) receive the slot's unit text.
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -16,8 +17,8 @@ struct ParameterRecord;
 class FieldTagSink {
 public:
     virtual ~FieldTagSink() = default;
-    virtual void setFieldTag(const QString& field, int slotNumber) = 0;
-    virtual void setUnitLabel(const QString& label, const QString& text) = 0;
+    virtual void setFieldTag(QStringView field, int slotNumber) = 0;
+    virtual void setUnitLabel(QStringView label, const QString& text) = 0;
 };
 
 // The entry field of a slot of group "A1": its tag for orders 1..23 and 25..76. Order 24 has

@@ -3,6 +3,7 @@
 #include "params/ParameterRegistry.h"
 
 #include <array>
+#include <map>
 
 namespace wattmere {
 
@@ -205,6 +206,16 @@ void applyFlowRow(Table& table, const FlowRow& row) {
     setLimits(table, 75, row.unit, 0.0f, row.maximum, row.designDefault);
 }
 
+// The table's names and unit texts, each made into a QString once and shared by every
+// definition after (the program is single-threaded; the texts are the tables' own literals).
+const QString& sharedText(const char* text) {
+    static std::map<const char*, QString> made;
+    const auto [entry, isNew] = made.try_emplace(text);
+    if (isNew)
+        entry->second = QString::fromLatin1(text);
+    return entry->second;
+}
+
 // Before any application is chosen the design and curve flows start at 1 and the curve
 // pressures at 0.
 void applyStartupExceptions(Table& table) {
@@ -239,8 +250,7 @@ void DefineParameterTable(ParameterRegistry& registry, bool redefine, Applicatio
         const SlotDefinition& definition = table[slot - 1];
         registry.DefineParameter(slot, 'A', '1', redefine, 0, definition.step, definition.maximum,
                                  definition.minimum, definition.defaultValue,
-                                 QString::fromLatin1(definition.unit),
-                                 QString::fromLatin1(definition.name), slot);
+                                 sharedText(definition.unit), sharedText(definition.name), slot);
     }
 }
 

@@ -274,11 +274,11 @@ QList<Expected> expectedTable(const UnitRow& pressure, const UnitRow& flow) {
 
 class RecordingSink : public FieldTagSink {
 public:
-    void setFieldTag(const QString& field, int slotNumber) override {
-        tags.append({field, slotNumber});
+    void setFieldTag(QStringView field, int slotNumber) override {
+        tags.append({field.toString(), slotNumber});
     }
-    void setUnitLabel(const QString& label, const QString& text) override {
-        labels.append({label, text});
+    void setUnitLabel(QStringView label, const QString& text) override {
+        labels.append({label.toString(), text});
     }
 
     QList<QPair<QString, int>> tags;
