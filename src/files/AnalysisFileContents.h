@@ -42,6 +42,7 @@ struct AnalysisFileContents {
     int lineCount = 0;
 
     Application application() const;
+    bool operator==(const AnalysisFileContents&) const = default;
 };
 
 // The key of the common string table's message that refuses the file ("IDS_9" ... "IDS_14"),

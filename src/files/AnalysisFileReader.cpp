@@ -7,6 +7,9 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace wattmere {
 
 namespace {
@@ -15,9 +18,9 @@ namespace {
 constexpr int electricityCostSlot = 4;
 constexpr double olderCostDivisor = 100.0;
 
-bool matchesTag(const ParameterRecord& record, const ParameterLine& line) {
-    return record.tagLetter == line.tagLetter && record.tagGroup == line.tagGroup &&
-           record.orderNumber == line.orderNumber;
+std::uint64_t tagKey(char letter, char group, int orderNumber) {
+    return (std::uint64_t(std::uint8_t(letter)) << 40) |
+           (std::uint64_t(std::uint8_t(group)) << 32) | std::uint32_t(orderNumber);
 }
 
 } // namespace
@@ -41,16 +44,43 @@ bool AnalysisFileReader::ReadAnalysisFile(const QString& path, ReadMode mode,
     return read(file, mode, messages);
 }
 
+std::optional<QByteArray> AnalysisFileReader::load(const QString& path) {
+    // Far more than any analysis file; a larger one is read as it goes, a line at a time.
+    constexpr qint64 largestLoaded = 4 * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestLoaded)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !file.atEnd())
+        return std::nullopt;
+    return bytes;
+}
+
 bool AnalysisFileReader::read(const QByteArray& bytes, ReadMode mode, ReaderMessages& messages) {
+    if (m_parsed && m_parsed->bytes.constData() == bytes.constData() &&
+        m_parsed->bytes.size() == bytes.size()) {
+        if (!replayLines(*m_parsed, mode, messages))
+            return false;
+        return finishRead(mode, messages);
+    }
+    m_parsed.reset();
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    return read(buffer, mode, messages);
+    std::vector<ParsedLine> actionLines;
+    if (!readLines(buffer, mode, messages, &actionLines))
+        return false;
+    m_parsed = ParsedFile{bytes, std::move(actionLines), m_contents};
+    return finishRead(mode, messages);
 }
 
 bool AnalysisFileReader::read(QIODevice& device, ReadMode mode, ReaderMessages& messages) {
     if (!readLines(device, mode, messages))
         return false;
+    return finishRead(mode, messages);
+}
+
+bool AnalysisFileReader::finishRead(ReadMode mode, ReaderMessages& messages) {
     if (const std::optional<QString> refusal = refusalOf(m_contents)) {
         messages.ask(0, {PromptKind::Error, *refusal, m_common.lookUpText(*refusal)});
         // A file of the older layout is applied even when it is refused.
@@ -65,25 +95,23 @@ bool AnalysisFileReader::read(QIODevice& device, ReadMode mode, ReaderMessages& 
     return true;
 }
 
-bool AnalysisFileReader::readLines(QIODevice& device, ReadMode mode, ReaderMessages& messages) {
-    m_aborted = false;
-    AnalysisFileParser parser;
-    const LineReadStatus status = wattmere::readLines(device, [&](const QString& text) {
-        const ParsedLine line = parser.feedLine(text);
-        if (line.data && line.data->kind == ParameterLineKind::Malformed)
-            askLine(
-                line.lineCounter, PromptKind::Confirmation,
-                [&] {
-                    return common("IDS_8") + QString::number(line.lineCounter) +
-                           QStringLiteral(" !");
-                },
-                messages, true);
-        else if (line.data && line.data->kind == ParameterLineKind::Parameter &&
-                 mode == ReadMode::Apply)
-            applyParameter(line.lineCounter, line.data->line, messages);
-        return !m_aborted;
-    });
-    m_contents = parser.contents();
+bool AnalysisFileReader::actOnLine(const ParsedLine& line, ReadMode mode,
+                                   ReaderMessages& messages) {
+    if (line.data && line.data->kind == ParameterLineKind::Malformed)
+        askLine(
+            line.lineCounter, PromptKind::Confirmation,
+            [&] {
+                return common("IDS_8") + QString::number(line.lineCounter) + QStringLiteral(" !");
+            },
+            messages, true);
+    else if (line.data && line.data->kind == ParameterLineKind::Parameter &&
+             mode == ReadMode::Apply)
+        applyParameter(line.lineCounter, line.data->line, messages);
+    return !m_aborted;
+}
+
+void AnalysisFileReader::takeContents(AnalysisFileContents contents) {
+    m_contents = std::move(contents);
     // What the open reads afterwards stays from an earlier read where this file is silent.
     if (m_contents.applicationCode)
         m_applicationCode = *m_contents.applicationCode;
@@ -91,11 +119,60 @@ bool AnalysisFileReader::readLines(QIODevice& device, ReadMode mode, ReaderMessa
         m_systemDataSelection = *m_contents.systemDataSelection;
     if (m_contents.projectName)
         m_projectName = *m_contents.projectName;
+}
+
+void AnalysisFileReader::indexSlots() {
+    const ParameterRegistry& registry = m_model.registry();
+    m_slotsByTag.clear();
+    for (int slot = 1; slot <= registry.count(); ++slot) {
+        if (const ParameterRecord* record = registry.live(slot))
+            m_slotsByTag.emplace_back(
+                tagKey(record->tagLetter, record->tagGroup, record->orderNumber), slot);
+    }
+    std::sort(m_slotsByTag.begin(), m_slotsByTag.end());
+}
+
+bool AnalysisFileReader::readLines(QIODevice& device, ReadMode mode, ReaderMessages& messages,
+                                   std::vector<ParsedLine>* actionLines) {
+    m_aborted = false;
+    if (mode == ReadMode::Apply)
+        indexSlots();
+    AnalysisFileParser parser;
+    const LineReadStatus status = wattmere::readLines(device, [&](const QString& text) {
+        const ParsedLine line = parser.feedLine(text);
+        if (actionLines && line.data && line.data->kind != ParameterLineKind::NotParameter)
+            actionLines->push_back(line);
+        return actOnLine(line, mode, messages);
+    });
+    takeContents(parser.contents());
     if (status == LineReadStatus::Failed) {
         messages.ask(0, {PromptKind::Warning, {}, QString::fromLatin1(fileErrorText)});
         return false;
     }
     return status == LineReadStatus::Finished && !m_aborted;
+}
+
+bool AnalysisFileReader::replayLines(const ParsedFile& parsed, ReadMode mode,
+                                     ReaderMessages& messages) {
+    m_aborted = false;
+    if (mode == ReadMode::Apply)
+        indexSlots();
+    for (const ParsedLine& line : parsed.actionLines) {
+        if (actOnLine(line, mode, messages))
+            continue;
+        // A read that stops holds only what came up to the line it stopped after.
+        AnalysisFileParser parser;
+        QByteArray data = parsed.bytes;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        wattmere::readLines(buffer, [&](const QString& text) {
+            return parser.feedLine(text).lineCounter < line.lineCounter;
+        });
+        takeContents(parser.contents());
+        return false;
+    }
+    takeContents(parsed.contents);
+    return true;
 }
 
 void AnalysisFileReader::askLine(int lineCounter, PromptKind kind,
@@ -120,13 +197,16 @@ void AnalysisFileReader::applyParameter(int lineCounter, const ParameterLine& li
         askLine(lineCounter, PromptKind::Confirmation, withGoOn("IDS_6"), messages);
         return;
     }
-    // The tag decides which slot a line belongs to, not its line number.
+    // The tag decides which slot a line belongs to, not its line number; the slots of a tag
+    // come in slot order.
     bool matched = false;
     const NumberText& numbers = m_model.numbers();
-    for (int slot = 1; slot <= registry.count(); ++slot) {
-        ParameterRecord* record = registry.live(slot);
-        if (record == nullptr || !matchesTag(*record, line))
-            continue;
+    const auto [first, last] =
+        std::equal_range(m_slotsByTag.begin(), m_slotsByTag.end(),
+                         std::pair{tagKey(line.tagLetter, line.tagGroup, line.orderNumber), 0},
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto entry = first; entry != last; ++entry) {
+        ParameterRecord* record = registry.live(entry->second);
         matched = true;
         // One unit above the maximum is still taken.
         if (line.value >= record->minimum && line.value <= double(record->maximum) + 1.0) {

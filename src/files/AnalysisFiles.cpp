@@ -99,9 +99,12 @@ bool AnalysisFiles::probeAndOpen(const QString& path, bool addToRecentFiles) {
     ReaderMessages messages(analysis().model().prompter());
     // A file without a project name must not show the one of the file read before it.
     reader().clearProjectName();
-    if (!reader().ReadAnalysisFile(path, ReadMode::Probe, messages))
-        return false;
-    if (!OpenAnalysis(path, messages))
+    // The file is read once; both reads of the open work from its bytes.
+    m_openedBytes = AnalysisFileReader::load(path);
+    const bool opened =
+        readOpenedFile(path, ReadMode::Probe, messages) && OpenAnalysis(path, messages);
+    m_openedBytes.reset();
+    if (!opened)
         return false;
     if (addToRecentFiles)
         AddRecentFile(path);
@@ -112,6 +115,11 @@ bool AnalysisFiles::probeAndOpen(const QString& path, bool addToRecentFiles) {
 // units, and leaves the analysis as repeated reads of the same file would: each of them starts
 // from a fresh table, and the known-value selection, which resets the design-point lock, comes
 // before the read that sets the lock.
+bool AnalysisFiles::readOpenedFile(const QString& path, ReadMode mode, ReaderMessages& messages) {
+    return m_openedBytes ? reader().read(*m_openedBytes, mode, messages)
+                         : reader().ReadAnalysisFile(path, mode, messages);
+}
+
 bool AnalysisFiles::OpenAnalysis(const QString& path, ReaderMessages& messages) {
     WindowState& window = analysis().window();
     // The two-speed panel of the analysis being replaced does not belong to this one.
@@ -146,7 +154,7 @@ bool AnalysisFiles::setUpApplication(const QString& path, ReaderMessages& messag
     model.setApplication(code == fanApplicationCode ? Application::Fan : Application::Pump);
     model.defineParameterTable(true);
     // An abort, or a file that could no longer be read, ends the open here.
-    if (!reader().ReadAnalysisFile(path, ReadMode::Apply, messages))
+    if (!readOpenedFile(path, ReadMode::Apply, messages))
         return false;
     FieldBinding& binding = analysis().binding();
     binding.set_fields(TransferMode::ShowCurrent);

@@ -97,6 +97,8 @@ private:
     bool passesSaveChecks(const char* noAnalysisKey, const char* incompleteKey);
     // The probe read, the open, and the recent list when asked.
     bool probeAndOpen(const QString& path, bool addToRecentFiles);
+    // A read of the file being opened, from its bytes when they could be read in one piece.
+    bool readOpenedFile(const QString& path, ReadMode mode, ReaderMessages& messages);
     bool OpenAnalysis(const QString& path, ReaderMessages& messages);
     // The project name and known-value selection the reader found, shown.
     void takeProjectAndSelection();
@@ -116,6 +118,8 @@ private:
     SettingsStore& m_store;
     const StringTable& m_commonTexts;
     std::optional<AnalysisFileReader> m_reader;
+    // The file being opened, read once for its probe and its apply.
+    std::optional<QByteArray> m_openedBytes;
     QString m_currentFile;
     std::array<QString, recentFileCount> m_recent;
     std::array<bool, recentFileCount> m_shown{};

@@ -11,6 +11,8 @@
 using namespace wattmere;
 using namespace wattmere::testing;
 
+Q_DECLARE_METATYPE(QList<wattmere::PromptAnswer>)
+
 namespace {
 
 // Everything of the analysis that Probe must not change.
@@ -66,6 +68,8 @@ private slots:
     void selectionAndProjectNameStayWhenAFileHasNone();
     void horizontalIsSetWhileLoading();
     void readingFromAPath();
+    void theApplyOfAProbedFileIsTheApplyOfAFreshRead_data();
+    void theApplyOfAProbedFileIsTheApplyOfAFreshRead();
 };
 
 void TestAnalysisFileReader::probeLearnsTheUnitsAndLeavesTheAnalysisAlone() {
@@ -466,6 +470,55 @@ void TestAnalysisFileReader::readingFromAPath() {
     QCOMPARE(session.prompter.messages().first().text, QStringLiteral("FILE ERROR !"));
     QCOMPARE(session.prompter.messages().first().kind, PromptKind::Warning);
     QCOMPARE(session.reader.applicationCode(), 2);
+}
+
+void TestAnalysisFileReader::theApplyOfAProbedFileIsTheApplyOfAFreshRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<PromptAnswer>>("answers");
+    const QByteArray fan = fixture("fan_pa_m3h_euro.KVX");
+    for (const char* name : {"fan_pa_m3h_euro.KVX", "pump_bar_ls_system5.KVX",
+                             "older_units_fan.KVX", "spaced_titles.KVX"})
+        QTest::newRow(name) << fixture(name) << QList<PromptAnswer>{};
+    QTest::newRow("malformed line, go on") << editLines(fan, fanLine4, "P004=A1-04=0.1x5;", false)
+                                           << QList<PromptAnswer>{PromptAnswer::Yes};
+    QTest::newRow("value out of range, abort while applying")
+        << editLines(fan, fanLine4, "P005=A1-05=9999;", true)
+        << QList<PromptAnswer>{PromptAnswer::Cancel};
+    QTest::newRow("malformed line and a value out of range")
+        << editLines(editLines(fan, fanLine1, "P001=A1-01=1 6;", false), fanLine4,
+                     "P005=A1-05=9999;", true)
+        << QList<PromptAnswer>{PromptAnswer::Yes, PromptAnswer::Yes};
+}
+
+void TestAnalysisFileReader::theApplyOfAProbedFileIsTheApplyOfAFreshRead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<PromptAnswer>, answers);
+    // Both open the same text; the first applies the very bytes it probed, so that the apply
+    // works from the probe's lines, the second a copy of them that it must read anew.
+    const auto openWith = [&](ModelSession& session, bool sameBytes) {
+        for (PromptAnswer answer : answers)
+            session.prompter.queueAnswer(answer);
+        ReaderMessages messages(session.prompter);
+        const bool probed = session.reader.read(bytes, ReadMode::Probe, messages);
+        if (!probed)
+            return false;
+        session.model.setApplication(session.reader.contents().application());
+        session.model.defineParameterTable(true);
+        const QByteArray applied = sameBytes ? bytes : QByteArray(bytes.constData(), bytes.size());
+        return session.reader.read(applied, ReadMode::Apply, messages);
+    };
+    ModelSession kept(Application::Fan, makeUnits(2, 2, 0, 0, 1, 2));
+    ModelSession fresh(Application::Fan, makeUnits(2, 2, 0, 0, 1, 2));
+    QCOMPARE(openWith(kept, true), openWith(fresh, false));
+    QVERIFY(Snapshot(kept.model) == Snapshot(fresh.model));
+    QVERIFY(kept.reader.contents() == fresh.reader.contents());
+    QCOMPARE(kept.reader.aborted(), fresh.reader.aborted());
+    QCOMPARE(kept.reader.applicationCode(), fresh.reader.applicationCode());
+    QCOMPARE(kept.reader.projectName(), fresh.reader.projectName());
+    QCOMPARE(kept.prompter.messageIds(), fresh.prompter.messageIds());
+    QCOMPARE(kept.prompter.messages().size(), fresh.prompter.messages().size());
+    for (qsizetype i = 0; i < kept.prompter.messages().size(); ++i)
+        QCOMPARE(kept.prompter.messages()[i].text, fresh.prompter.messages()[i].text);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisFileReader)
