@@ -66,32 +66,6 @@ void AnalysisModel::setSeparators(SeparatorPair separators) {
     m_writtenTexts.fill(ShownNumber{});
 }
 
-template <typename T, typename Parse>
-T AnalysisModel::parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const {
-    ParsedText& text = m_parsed[static_cast<std::size_t>(indexOf(id))];
-    const std::uint64_t revision = m_window.textRevision(id);
-    if (text.revision != revision) {
-        text = ParsedText{};
-        text.revision = revision;
-    }
-    std::optional<T>& value = text.*form;
-    if (!value)
-        value = (m_numbers.*parse)(m_window.text(id));
-    return *value;
-}
-
-double AnalysisModel::number(Field id) const {
-    return parsed(id, &ParsedText::real, &NumberText::parseDouble);
-}
-
-float AnalysisModel::single(Field id) const {
-    return parsed(id, &ParsedText::single, &NumberText::parseSingle);
-}
-
-int AnalysisModel::whole(Field id) const {
-    return parsed(id, &ParsedText::whole, &NumberText::parseInteger);
-}
-
 double AnalysisModel::base(Field id, Quantity quantity) const {
     return toBaseUnits(quantity, number(id));
 }
@@ -178,13 +152,50 @@ void AnalysisModel::ResetDesignState() {
     }
 }
 
+namespace {
+
+// The number of a parameter table's field or unit label name: "A1", two digits and the suffix.
+std::optional<int> tagOrder(QStringView name, QStringView suffix) {
+    const auto digit = [&](qsizetype i) { return name[i] >= u'0' && name[i] <= u'9'; };
+    if (name.size() != 4 + suffix.size() || !name.startsWith(u"A1") || !digit(2) || !digit(3) ||
+        !name.endsWith(suffix))
+        return std::nullopt;
+    return (name[2].unicode() - u'0') * 10 + (name[3].unicode() - u'0');
+}
+
+// The field of a tag, found by its number (a table is defined per analysis and per open).
+std::optional<Field> fieldOfTag(QStringView name) {
+    if (const std::optional<int> order = tagOrder(name, {})) {
+        const std::optional<Field> id = numericFieldOfOrder(*order);
+        if (id && nameOf(*id) == name)
+            return id;
+    }
+    return fieldByName(name);
+}
+
+// The unit label of a tag: the labels of the hundred numbers are looked up by name once.
+std::optional<Label> unitLabelOfTag(QStringView name) {
+    const std::optional<int> order = tagOrder(name, u"Ext");
+    if (!order)
+        return labelByName(name);
+    static const std::array<std::optional<Label>, 100> byOrder = [] {
+        std::array<std::optional<Label>, 100> labels;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i] = labelByName(QStringLiteral("A1%1Ext").arg(i, 2, 10, QLatin1Char('0')));
+        return labels;
+    }();
+    return byOrder[static_cast<std::size_t>(*order)];
+}
+
+} // namespace
+
 void AnalysisModel::setFieldTag(QStringView field, int slotNumber) {
-    if (const std::optional<Field> id = fieldByName(field))
+    if (const std::optional<Field> id = fieldOfTag(field))
         m_window.setTag(*id, slotNumber);
 }
 
 void AnalysisModel::setUnitLabel(QStringView label, const QString& text) {
-    if (const std::optional<Label> id = labelByName(label))
+    if (const std::optional<Label> id = unitLabelOfTag(label))
         m_window.setCaption(*id, text);
 }
 

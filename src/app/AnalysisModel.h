@@ -73,9 +73,13 @@ public:
     // Field texts as numbers: ParseNumber in its three forms, and a pressure, flow or power
     // field converted into base units. Each text is parsed once, at its first read after it
     // changed.
-    double number(Field id) const;
-    float single(Field id) const;
-    int whole(Field id) const;
+    double number(Field id) const {
+        return parsed(id, &ParsedText::real, &NumberText::parseDouble);
+    }
+    float single(Field id) const {
+        return parsed(id, &ParsedText::single, &NumberText::parseSingle);
+    }
+    int whole(Field id) const { return parsed(id, &ParsedText::whole, &NumberText::parseInteger); }
     double base(Field id, Quantity quantity) const;
     // Writes a value with d decimals and grouping; a base value is first converted to the
     // user's unit.
@@ -124,7 +128,18 @@ private:
     // The value the text of the field reads as in one of the three forms, parsed with parse
     // unless the text is the one it was last parsed from.
     template <typename T, typename Parse>
-    T parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const;
+    T parsed(Field id, std::optional<T> ParsedText::*form, Parse parse) const {
+        ParsedText& text = m_parsed[static_cast<std::size_t>(indexOf(id))];
+        const std::uint64_t revision = m_window.textRevision(id);
+        if (text.revision != revision) {
+            text = ParsedText{};
+            text.revision = revision;
+        }
+        std::optional<T>& value = text.*form;
+        if (!value)
+            value = (m_numbers.*parse)(m_window.text(id));
+        return *value;
+    }
 
     // A number as a label or field last showed it: while the label or field still shows that
     // text, the same number after the same prefix needs no formatting.

@@ -9,18 +9,6 @@
 
 namespace wattmere {
 
-void JsonWriter::separate() {
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
-    if (!m_hasMember.empty()) {
-        if (m_hasMember.back())
-            m_text += ',';
-        m_hasMember.back() = true;
-    }
-}
-
 JsonWriter& JsonWriter::beginObject() {
     separate();
     m_text += '{';
@@ -72,14 +60,14 @@ JsonWriter& JsonWriter::value(double number) {
         return *this;
     }
     // The same bits write the same text (a negative zero is not a zero).
-    if (m_lastNumberText.empty() ||
+    if (m_lastNumberLength == 0 ||
         std::bit_cast<std::uint64_t>(number) != std::bit_cast<std::uint64_t>(m_lastNumber)) {
-        char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
-        m_lastNumberText.assign(buffer, error == std::errc() ? end : buffer);
+        const auto [end, error] =
+            std::to_chars(m_lastNumberText, m_lastNumberText + sizeof m_lastNumberText, number);
+        m_lastNumberLength = error == std::errc() ? std::size_t(end - m_lastNumberText) : 0;
         m_lastNumber = number;
     }
-    m_text += m_lastNumberText;
+    m_text.append(m_lastNumberText, m_lastNumberLength);
     return *this;
 }
 
@@ -92,7 +80,7 @@ JsonWriter& JsonWriter::value(int number) {
 
 JsonWriter& JsonWriter::value(bool flag) {
     separate();
-    m_text += flag ? "true" : "false";
+    m_text.append(flag ? std::string_view("true") : std::string_view("false"));
     return *this;
 }
 
@@ -104,7 +92,7 @@ JsonWriter& JsonWriter::value(const QString& text) {
 
 JsonWriter& JsonWriter::null() {
     separate();
-    m_text += "null";
+    m_text.append(std::string_view("null"));
     return *this;
 }
 
@@ -136,10 +124,26 @@ void JsonWriter::writeEscaped(char byte) {
     }
 }
 
+namespace {
+
+bool needsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '"' || byte == '\\';
+}
+
+} // namespace
+
 void JsonWriter::writeLatin1(std::string_view text) {
     m_text += '"';
-    for (const char byte : text)
-        writeEscaped(byte);
+    // Runs without anything to escape go in whole.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!needsEscape(static_cast<unsigned char>(text[i])))
+            continue;
+        m_text.append(text.substr(start, i - start));
+        writeEscaped(text[i]);
+        start = i + 1;
+    }
+    m_text.append(text.substr(start));
     m_text += '"';
 }
 
@@ -155,8 +159,13 @@ void JsonWriter::writeString(const QString& text) {
         return;
     }
     m_text += '"';
-    for (const QChar c : text)
-        writeEscaped(static_cast<char>(c.unicode()));
+    for (const QChar c : text) {
+        const auto byte = static_cast<char>(c.unicode());
+        if (needsEscape(static_cast<unsigned char>(byte)))
+            writeEscaped(byte);
+        else
+            m_text += byte;
+    }
     m_text += '"';
 }
 

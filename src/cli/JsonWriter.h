@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wattmere {
@@ -32,7 +33,17 @@ public:
     QByteArray text() const { return QByteArray(m_text.data(), qsizetype(m_text.size())); }
 
 private:
-    void separate();
+    void separate() {
+        if (m_afterKey) {
+            m_afterKey = false;
+            return;
+        }
+        if (!m_hasMember.empty()) {
+            if (m_hasMember.back())
+                m_text += ',';
+            m_hasMember.back() = true;
+        }
+    }
     void writeString(const QString& text);
     void writeLatin1(std::string_view text);
     void writeEscaped(char byte);
@@ -43,7 +54,8 @@ private:
     bool m_afterKey = false;
     // Curves repeat their values (a constant curve, steps): the last number's text is kept.
     double m_lastNumber = 0.0;
-    std::string m_lastNumberText;
+    char m_lastNumberText[32];
+    std::size_t m_lastNumberLength = 0;
 };
 
 } // namespace wattmere

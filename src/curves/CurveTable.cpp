@@ -6,10 +6,25 @@
 
 namespace wattmere {
 
+const CurveTable::Rows& CurveTable::unbuiltRows() {
+    static const Rows zero{};
+    return zero;
+}
+
+CurveTable::CurveTable(const CurveTable& other)
+    : m_current(other.m_current ? std::make_unique<Rows>(*other.m_current) : nullptr) {}
+
+CurveTable& CurveTable::operator=(const CurveTable& other) {
+    if (this != &other)
+        m_current = other.m_current ? std::make_unique<Rows>(*other.m_current) : nullptr;
+    return *this;
+}
+
 bool CurveTable::build(double designHead, double designFlow, const CurveCoefficients& coefficients,
                        bool horizontal) {
-    const std::size_t spare = 1 - m_current;
-    std::array<CurvePoint, rowCount>& rows = m_buffers[spare];
+    if (!m_spare)
+        m_spare = std::make_unique<Rows>();
+    Rows& rows = *m_spare;
     for (int i = 0; i < rowCount; ++i) {
         const double q = i / 100.0;
         const CurvePoint point{i, q * designFlow,
@@ -18,13 +33,13 @@ bool CurveTable::build(double designHead, double designFlow, const CurveCoeffici
             return false;
         rows[static_cast<std::size_t>(i)] = point;
     }
-    m_current = spare;
+    std::swap(m_current, m_spare);
     return true;
 }
 
 const CurvePoint& CurveTable::row(int percent) const {
     Q_ASSERT(percent >= 0 && percent < rowCount);
-    return m_buffers[m_current][static_cast<std::size_t>(percent)];
+    return rows()[static_cast<std::size_t>(percent)];
 }
 
 bool ControlCurve::build(double designHead, double staticHead, double designFlow) {

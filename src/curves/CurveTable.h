@@ -6,6 +6,7 @@
 #include "curves/CurveCoefficients.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 namespace wattmere {
@@ -22,6 +23,14 @@ public:
     static constexpr int lastPercent = 800;
     static constexpr int rowCount = lastPercent + 1;
 
+    // Every row reads zero until the first build; a table that is never built (the pump's in a
+    // fan analysis) takes no memory.
+    CurveTable() = default;
+    CurveTable(const CurveTable& other);
+    CurveTable& operator=(const CurveTable& other);
+    CurveTable(CurveTable&&) noexcept = default;
+    CurveTable& operator=(CurveTable&&) noexcept = default;
+
     // Row i: flow i / 100 x DesignFlow, head DesignHead x h(i / 100). Returns false, leaving
     // the table as it was, when any value is not finite.
     bool build(double designHead, double designFlow, const CurveCoefficients& coefficients,
@@ -31,13 +40,18 @@ public:
     const CurvePoint& row(int percent) const;
     double headAt(int percent) const { return row(percent).head; }
     // Every row, row i at index i.
-    std::span<const CurvePoint, rowCount> rows() const { return m_buffers[m_current]; }
+    std::span<const CurvePoint, rowCount> rows() const {
+        return m_current ? *m_current : unbuiltRows();
+    }
 
 private:
-    // Built into the spare buffer and switched over on success, so a failed build leaves the
+    using Rows = std::array<CurvePoint, rowCount>;
+    static const Rows& unbuiltRows();
+
+    // Built into the spare rows and switched over on success, so a failed build leaves the
     // table as it was without copying it.
-    std::array<std::array<CurvePoint, rowCount>, 2> m_buffers{};
-    std::size_t m_current = 0;
+    std::unique_ptr<Rows> m_current;
+    std::unique_ptr<Rows> m_spare;
 };
 
 class ControlCurve {
