@@ -19,8 +19,9 @@ Options batchOptions(const CliOptions& options) {
 
 } // namespace
 
-CliSession::CliSession(const CliOptions& options, const QString& settingsFile, QTextStream& errors)
-    : m_options(options), m_store(settingsFile), m_programOptions(batchOptions(options)),
+CliSession::CliSession(const CliOptions& options, QTextStream& errors)
+    : m_options(options), m_store(SettingsStore::inMemory()),
+      m_programOptions(batchOptions(options)),
       m_prompter(options.answerYes ? ScriptedPrompter::Policy::AnswerYes
                                    : ScriptedPrompter::Policy::Safe,
                  errors),

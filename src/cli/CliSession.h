@@ -1,6 +1,6 @@
 #pragma once
 // One analysis worked headless for the command line: the analysis window's model, workflow and
-// file commands with a scripted prompter and a throw-away settings store, driven the way a
+// file commands with a scripted prompter and a settings store in memory, driven the way a
 // user's clicks would drive them.
 
 #include "app/Analysis.h"
@@ -16,8 +16,9 @@ namespace wattmere {
 
 class CliSession {
 public:
-    // The settings store is a throw-away file of the run (settingsFile), never the user's.
-    CliSession(const CliOptions& options, const QString& settingsFile, QTextStream& errors);
+    // The session's settings live in memory only: the user's own are never read or touched,
+    // and a run that is killed leaves nothing on disk.
+    CliSession(const CliOptions& options, QTextStream& errors);
 
     // Opens the analysis file, or starts the new analysis of the options. False when the
     // analysis was refused (the reason is among the messages).

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -21,13 +20,12 @@ namespace {
 enum ExitCode { Done = 0, Refused = 1, Usage = 2 };
 
 // Works one analysis (a file, or a new one when file is empty) and prints or saves it.
-bool runOne(const CliOptions& options, const QString& file, const QString& settingsFile, QFile& out,
-            QTextStream& err) {
+bool runOne(const CliOptions& options, const QString& file, QFile& out, QTextStream& err) {
     if (!file.isEmpty() && !QFileInfo(file).isFile()) {
         err << "wattmere-cli: " << file << ": no such file\n";
         return false;
     }
-    CliSession session(options, settingsFile, err);
+    CliSession session(options, err);
     const bool opened = file.isEmpty() ? session.startNew() : session.open(file);
     if (!opened) {
         err << "wattmere-cli: " << (file.isEmpty() ? QStringLiteral("the new analysis") : file)
@@ -84,18 +82,9 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    // Whatever a session writes to its settings goes to a folder removed at the end of the
-    // run: the user's own settings are never read or touched.
-    QTemporaryDir settingsFolder;
-    if (!settingsFolder.isValid()) {
-        err << "wattmere-cli: cannot create a temporary folder: " << settingsFolder.errorString()
-            << '\n';
-        return Refused;
-    }
-    const QString settingsFile = settingsFolder.filePath(QStringLiteral("settings.ini"));
     bool allDone = true;
     const QStringList files = options.files.isEmpty() ? QStringList{QString()} : options.files;
     for (const QString& file : files)
-        allDone = runOne(options, file, settingsFile, out, err) && allDone;
+        allDone = runOne(options, file, out, err) && allDone;
     return allDone ? Done : Refused;
 }
