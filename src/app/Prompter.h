@@ -23,6 +23,8 @@ struct PromptMessage {
     QString id; // the string-table key of the text ("IDS_22"), empty for composed texts
     QString text;
     PromptButtons buttons = PromptButtons::Ok;
+    // The system's reason for a failure, shown after the text; empty for most messages.
+    QString detail = {};
 };
 
 // The program setup overview shown before a new analysis: the settings in force, as the

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 namespace {
 
 struct Run {
@@ -48,6 +50,8 @@ private slots:
     void nothingButTheOutput();
     void runsWithoutATemporaryFolder_data();
     void runsWithoutATemporaryFolder();
+    void aFailedSaveNamesTheReason_data();
+    void aFailedSaveNamesTheReason();
 };
 
 void TestCliFootprint::nothingButTheOutput_data() {
@@ -104,6 +108,28 @@ void TestCliFootprint::runsWithoutATemporaryFolder() {
     const Run run = runCli(arguments, QStringLiteral("/proc"), work.path());
     QVERIFY2(run.exitCode == 0, run.err.constData());
 #endif
+}
+
+void TestCliFootprint::aFailedSaveNamesTheReason_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("missing folder") << "missing/p.KVX" << ENOENT;
+    QTest::newRow("folder in the way") << "in the way.KVX" << EISDIR;
+}
+
+void TestCliFootprint::aFailedSaveNamesTheReason() {
+    QFETCH(QString, output);
+    QFETCH(int, reason);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir(work.path()).mkdir("in the way.KVX"));
+
+    const Run run = runCli({"save", "--yes", example("fan-supply.KVX"), "-o", output}, work.path(),
+                           work.path());
+    QCOMPARE(run.exitCode, 1);
+    const QString expected = "wattmere-cli: FILE ERROR ! (" + qt_error_string(reason) + ")\n";
+    QVERIFY2(QString::fromLocal8Bit(run.err).contains(expected), run.err.constData());
+    QCOMPARE(entriesOf(work.path()), QStringList{"in the way.KVX"});
 }
 
 QTEST_GUILESS_MAIN(TestCliFootprint)

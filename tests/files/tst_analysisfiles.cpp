@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -297,15 +298,18 @@ void TestAnalysisFiles::savesAreRefusedByTheChecks() {
     QVERIFY(s.files.currentFile().isEmpty());
 }
 
+// The reason is the system's text of the error.
 void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile_data() {
     QTest::addColumn<Failure>("failure");
-    QTest::newRow("Save as into a missing folder") << Failure::MissingFolder;
-    QTest::newRow("Save cut short by a write error") << Failure::CutShort;
-    QTest::newRow("Save as over a folder") << Failure::FolderAtPath;
+    QTest::addColumn<int>("reason");
+    QTest::newRow("Save as into a missing folder") << Failure::MissingFolder << ENOENT;
+    QTest::newRow("Save cut short by a write error") << Failure::CutShort << EFBIG;
+    QTest::newRow("Save as over a folder") << Failure::FolderAtPath << EISDIR;
 }
 
 void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile() {
     QFETCH(Failure, failure);
+    QFETCH(int, reason);
     FilesSession s;
     s.startFan();
     QVERIFY(s.saveAs(QStringLiteral("plant")));
@@ -338,6 +342,7 @@ void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile() {
     QVERIFY(!saved);
     const PromptMessage& error = s.prompter.messages().last();
     QCOMPARE(error.text, QStringLiteral("FILE ERROR !"));
+    QCOMPARE(error.detail, qt_error_string(reason));
     QCOMPARE(error.buttons, PromptButtons::Ok);
     QCOMPARE(s.messages().count(QString()), failure == Failure::FolderAtPath ? 2 : 1);
     QVERIFY(s.modified());
