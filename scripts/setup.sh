@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth
     poppler-utils fonts-dejavu-core
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()
