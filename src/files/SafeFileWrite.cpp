@@ -191,8 +191,9 @@ FileWriteResult writeFileSafely(const QString& path, const QByteArray& bytes,
         ::fchmod(temporary.fd, existing.st_mode & 07777);
     if (const int error = writeAll(temporary.fd, bytes))
         return failure(error);
-    // On the disk before it takes the target's place, or a crash could leave an empty file.
-    if (::fsync(temporary.fd) != 0)
+    // On the disk before it takes the place of an earlier file: a crash of the system must not
+    // leave an empty file where that one was. A new file has nothing to lose.
+    if (targetExists && ::fsync(temporary.fd) != 0)
         return failure(errno);
     if (const int error =
             replaceTarget(temporary, folder, target.fileName(), targetPath, targetExists))
