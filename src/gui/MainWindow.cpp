@@ -1,6 +1,8 @@
 #include "gui/MainWindow.h"
 
+#include "charts/ChartRendering.h"
 #include "files/WindowLifecycle.h"
+#include "gui/ChartViews.h"
 #include "gui/DesktopSession.h"
 #include "gui/FormGrid.h"
 #include "gui/HelpPages.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
     buildMenus();
 
     m_binder = new ModelBinder(session.workflow, *this, this);
+    m_charts = new ChartViews(session, *this);
     Workflow& workflow = session.workflow;
     connect(&workflow, &Workflow::screenChanged, this, &MainWindow::showScreen);
     connect(&workflow, &Workflow::captionChanged, this, &QWidget::setWindowTitle);
@@ -256,13 +259,12 @@ void MainWindow::printChart(Chart chart, const char* noPrinterKey) {
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    if (QWidget* place = findChild<QWidget*>(nameOf(chart))) {
-        const QRect page = painter.viewport();
-        const QSize size = place->size().scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setWindow(place->rect());
-        painter.setViewport(QRect(page.topLeft(), size));
-        place->render(&painter);
-    }
+    const AnalysisModel& model = m_session.analysis.model();
+    // The chart in the proportions of its picture, as large as the page allows.
+    const QRect page = painter.viewport();
+    const QSize size = chartPictureSize.scaled(page.size(), Qt::KeepAspectRatio);
+    renderChart(model.window(), model.numbers(), chart, painter,
+                QRectF(QPointF(page.topLeft()), QSizeF(size)));
     painter.end();
 }
 

@@ -18,6 +18,7 @@ namespace wattmere {
 class DesktopSession;
 class ModelBinder;
 class ReportCommands;
+class ChartViews;
 class StepPages;
 class GraphPages;
 class StartScreen;
@@ -37,6 +38,7 @@ public:
     ModelBinder& binder() { return *m_binder; }
     WindowLifecycle& lifecycle() { return *m_lifecycle; }
     ReportCommands& reportCommands();
+    ChartViews& chartViews() { return *m_charts; }
 
     // The first showing: start-up values, the command line's file, the first-start question.
     void showFirstTime(const QStringList& arguments);
@@ -70,6 +72,7 @@ private:
     GraphPages* m_graphs = nullptr;
     QMenu* m_reopen = nullptr;
     ReportCommands* m_report = nullptr;
+    ChartViews* m_charts = nullptr;
     QTimer* m_firstStartTimer = nullptr;
     ModelBinder* m_binder = nullptr;
 };
