@@ -1067,6 +1067,97 @@ Beispiele:
         <comment>CLI_NoteSelected</comment>
         <translation>in einer neuen Analyse gewählt</translation>
     </message>
+    <message>
+        <source>Report:
+  wattmere-cli report (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.pdf
+  wattmere-cli report FILE.KVX ... [OPTIONS] -d FOLDER
+  Works each analysis as calc does (the same edits and checks), then writes its energy
+  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file's name. The
+  report's texts follow --lang; its numbers are the window's own. Each report written is
+  named on standard output.
+  --charts LIST        the charts in the report, 1 duty cycle, 2 fan or pump and control
+                       curve, 3 power required, 4 energy consumption, 5 simple payback
+                       (default 1,2,3,4,5; none for no chart pages)
+  --logo FILE          the company logo (PNG, JPEG or SVG)
+  --company TEXT       the company information; \n starts a new line
+  --prepared-by TEXT   who prepared the report; \n starts a new line
+  --no-customer-block  leave the customer's address out
+  --no-main-logo       leave the program's logo out
+  Example:
+  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/plant1.pdf
+</source>
+        <comment>CLI_HelpReport</comment>
+        <translation>Bericht:
+  wattmere-cli report (DATEI.KVX | --new fan|pump) [OPTIONEN] -o AUSGABE.pdf
+  wattmere-cli report DATEI.KVX ... [OPTIONEN] -d ORDNER
+  Bearbeitet jede Analyse wie calc (dieselben Eingaben und Prüfungen) und schreibt dann
+  ihren Energieanalyse-Bericht als PDF: nach AUSGABE.pdf oder in ORDNER mit dem Namen der
+  Analysedatei. Die Texte des Berichts folgen --lang; seine Zahlen sind die des Fensters.
+  Jeder geschriebene Bericht wird auf der Standardausgabe genannt.
+  --charts LISTE       die Diagramme im Bericht: 1 Arbeitszyklus, 2 Ventilator- oder
+                       Pumpen- und Regelkurve, 3 benötigte Leistung, 4 Energieverbrauch,
+                       5 einfache Amortisation (Vorgabe 1,2,3,4,5; none ohne Diagrammseiten)
+  --logo DATEI         das Firmenlogo (PNG, JPEG oder SVG)
+  --company TEXT       die Firmenangaben; \n beginnt eine neue Zeile
+  --prepared-by TEXT   wer den Bericht erstellt hat; \n beginnt eine neue Zeile
+  --no-customer-block  ohne die Anschrift des Kunden
+  --no-main-logo       ohne das Logo des Programms
+  Beispiel:
+  wattmere-cli report anlage1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/anlage1.pdf
+</translation>
+    </message>
+    <message>
+        <source>--charts %1: a list of the charts 1 to 5, such as 1,3,5, or none</source>
+        <comment>CLI_ChartsNeedNumbers</comment>
+        <translation>--charts %1: eine Liste der Diagramme 1 bis 5, etwa 1,3,5, oder none</translation>
+    </message>
+    <message>
+        <source>--logo needs a picture file</source>
+        <comment>CLI_LogoNeedsFile</comment>
+        <translation>--logo braucht eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>-d needs a folder</source>
+        <comment>CLI_FolderNeedsName</comment>
+        <translation>-d braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>report needs either -o OUT.pdf or -d FOLDER</source>
+        <comment>CLI_ReportNeedsOutput</comment>
+        <translation>report braucht entweder -o AUSGABE.pdf oder -d ORDNER</translation>
+    </message>
+    <message>
+        <source>-o OUT.pdf takes one analysis; use -d FOLDER for several</source>
+        <comment>CLI_ReportOneFileOrFolder</comment>
+        <translation>-o AUSGABE.pdf nimmt eine Analyse; für mehrere -d ORDNER verwenden</translation>
+    </message>
+    <message>
+        <source>-o %1: the name of a report ends in .pdf</source>
+        <comment>CLI_ReportOutputExtension</comment>
+        <translation>-o %1: der Name eines Berichts endet auf .pdf</translation>
+    </message>
+    <message>
+        <source>-d %1: there is no such folder</source>
+        <comment>CLI_ReportFolderMissing</comment>
+        <translation>-d %1: diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>--logo %1: there is no such file</source>
+        <comment>CLI_LogoMissing</comment>
+        <translation>--logo %1: diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: no report, the analysis was refused: %2</source>
+        <comment>CLI_ReportRefused</comment>
+        <translation>%1: kein Bericht, die Analyse wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the report was not written: %2</source>
+        <comment>CLI_ReportNotWritten</comment>
+        <translation>%1: der Bericht wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommonStrings</name>

@@ -78,6 +78,10 @@ public:
     bool applyEditsAndShowSavings();
     // Writes the analysis to exactly this path; false when it was not written.
     bool saveTo(const QString& path);
+    // Ticks or clears a chart choice of the report step (G1 ... G5).
+    void setReportChart(Choice chart, bool checked) {
+        m_analysis.window().setChecked(chart, checked);
+    }
     // Clicks every comparison button the analysis offers in turn and moves to the savings page
     // each time, as a user comparing them would, then clicks the user's own choice again. The
     // program's messages on the way are kept with the system they refused, not printed.
