@@ -1677,5 +1677,95 @@ Beispiele:
         <comment>Flow_Label_Step1</comment>
         <translation>Auslegungsvolumenstrom:</translation>
     </message>
+    <message>
+        <source>Constant Volume</source>
+        <comment>Constant_Volume_Word</comment>
+        <translation>Konstanter Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <comment>Cycling_Word</comment>
+        <translation>Taktbetrieb</translation>
+    </message>
+    <message>
+        <source>2 pole/4 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_01</comment>
+        <translation>2-polig/4-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/8 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_02</comment>
+        <translation>4-polig/8-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/6 pole (100%/67% speed)</source>
+        <comment>Selection_Mtr_03</comment>
+        <translation>4-polig/6-polig (100 %/67 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>Chart_Selection_DutyCycle</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>Chart_Selection_Power</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <comment>Chart_Selection_Energy</comment>
+        <translation>Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Simple Payback</source>
+        <comment>Chart_Selection_Payback</comment>
+        <translation>Einfache Amortisation</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Flow_Caption</comment>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <comment>Check_Word</comment>
+        <translation>Prüfung:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>Control_Word</comment>
+        <translation>Regelkurve</translation>
+    </message>
+    <message>
+        <source>Surge</source>
+        <comment>Surge_Word</comment>
+        <translation>Pumpgrenze</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <comment>Drive_Word</comment>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>PowerRequired_Title</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Required</source>
+        <comment>AnnualEnergy_Title</comment>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>Payback_Title</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>DutyCycle_Title</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
 </context>
 </TS>
