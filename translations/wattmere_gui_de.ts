@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Energy Analysis: Fan Application</source>
-        <translation>Energieanalyse: Ventilatoranwendung</translation>
+        <translation>Energieanalyse: Ventilator</translation>
     </message>
     <message>
         <source>Energy Analysis: Pump Application</source>
-        <translation>Energieanalyse: Pumpenanwendung</translation>
+        <translation>Energieanalyse: Pumpe</translation>
     </message>
     <message>
         <source>Open Analysis</source>
