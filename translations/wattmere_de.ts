@@ -26,12 +26,12 @@
     <message>
         <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
         <comment>IDS_05</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie Umrichterleistung und Wellenleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie FU-Leistung und Wellenleistung erneut ein.</translation>
     </message>
     <message>
         <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
         <comment>IDS_06</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie Umrichterleistung oder Motorleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie FU-Leistung oder Motorleistung erneut ein.</translation>
     </message>
     <message>
         <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
         <comment>IDS_20</comment>
-        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Lastprofil-Ansicht zu gelangen.</translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Arbeitszyklus-Ansicht zu gelangen.</translation>
     </message>
     <message>
         <source>Save project before closing?</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Restore default values for duty cycle fields, continue?</source>
         <comment>IDS_32</comment>
-        <translation>Standardwerte für die Felder des Lastprofils wiederherstellen, fortfahren?</translation>
+        <translation>Standardwerte für die Felder des Arbeitszyklus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Restore default values for advanced mode, continue?</source>
@@ -371,7 +371,7 @@
     <message>
         <source>Total 2 Speed Motor Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_102</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Calculation Error, please check entry.</source>
@@ -1560,7 +1560,7 @@ Beispiele:
     <message>
         <source>Inlet Guide Vanes</source>
         <comment>Inlet_Guide_Vane_Word</comment>
-        <translation>Drallregler</translation>
+        <translation>Vordrallregler</translation>
     </message>
     <message>
         <source>Fan/Control Curve</source>
@@ -1630,7 +1630,7 @@ Beispiele:
     <message>
         <source>Inlet Guide Vane System</source>
         <comment>Inlet_Guide_Vane_System</comment>
-        <translation>Drallregler-System</translation>
+        <translation>Vordrallregler-System</translation>
     </message>
     <message>
         <source> * = System Design Limits</source>
