@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing and packaging need
+# (dpkg-dev and file: the dependencies of the Debian package, from the libraries it links).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth
     poppler-utils fonts-dejavu-core
+    dpkg-dev file
 )
 
 missing=()
