@@ -11,7 +11,7 @@ packages=(
     qt6-qpa-plugins libqt6opengl6-dev libgl-dev
     libbenchmark-dev
     xvfb xauth
-    poppler-utils fonts-dejavu-core
+    poppler-utils fonts-dejavu-core qt6-translations-l10n
     dpkg-dev file desktop-file-utils appstream
 )
 

@@ -5,6 +5,7 @@
 #include "gui/ChartViews.h"
 #include "gui/DesktopSession.h"
 #include "gui/FormGrid.h"
+#include "gui/GuiPrompter.h"
 #include "gui/HelpPages.h"
 #include "gui/ModelBinder.h"
 #include "gui/ReportCommands.h"
@@ -70,6 +71,11 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
     Workflow& workflow = session.workflow;
     connect(&workflow, &Workflow::screenChanged, this, &MainWindow::showScreen);
     connect(&workflow, &Workflow::captionChanged, this, &QWidget::setWindowTitle);
+    // After the program setup: its language, and its notation in the charts' labels.
+    connect(&workflow, &Workflow::optionsApplied, this, [this] {
+        switchLanguage();
+        m_charts->refresh();
+    });
     connect(&session.files, &AnalysisFiles::recentMenuChanged, this,
             &MainWindow::rebuildReopenMenu);
 
@@ -92,6 +98,8 @@ ReportCommands& MainWindow::reportCommands() {
 
 void MainWindow::showFirstTime(const QStringList& arguments) {
     const bool firstStart = m_lifecycle->FormShow(arguments);
+    switchLanguage();
+    m_charts->refresh();
     m_binder->refreshAll();
     showScreen();
     rebuildReopenMenu();
@@ -198,6 +206,13 @@ void MainWindow::rebuildReopenMenu() {
                 [&files, entry] { files.OpenRecentFile(entry); });
     }
     m_reopen->menuAction()->setVisible(files.reopenMenuVisible());
+}
+
+void MainWindow::switchLanguage() {
+    const Language language = m_session.options.language;
+    m_language.apply(language);
+    if (auto* prompter = dynamic_cast<GuiPrompter*>(&m_session.prompter))
+        prompter->setLanguage(language);
 }
 
 void MainWindow::showScreen() {

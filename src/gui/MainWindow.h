@@ -4,6 +4,7 @@
 
 #include "app/ModelTypes.h"
 #include "gui/Captions.h"
+#include "gui/LanguageSwitch.h"
 
 #include <QMainWindow>
 
@@ -61,9 +62,12 @@ private:
     QWidget* buildProjectBar();
     void showScreen();
     void rebuildReopenMenu();
+    // The window's texts, its dialogs' and its message boxes' in the language of the options.
+    void switchLanguage();
 
     DesktopSession& m_session;
-    Captions m_captions{"MainWindow"};
+    LanguageSwitch m_language;
+    Captions m_captions{staticMetaObject.className()};
     std::unique_ptr<WindowLifecycle> m_lifecycle;
     QWidget* m_projectBar = nullptr;
     StartScreen* m_startScreen = nullptr;

@@ -24,6 +24,12 @@ int main(int argc, char* argv[]) {
     session.analysis.create();
     wattmere::MainWindow window(session);
     prompter.setWindow(&window);
+    prompter.setProgramSetup(
+        &session.store,
+        [&session] {
+            return session.analysis.model().application() != wattmere::Application::None;
+        },
+        [&window] { window.openHelp(QStringLiteral("SETUP")); });
     window.show();
     window.showFirstTime(QApplication::arguments().mid(1));
     return QApplication::exec();
