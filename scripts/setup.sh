@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing and packaging need
+# (dpkg-dev and file: the dependencies of the Debian package, from the libraries it links;
+# desktop-file-utils and appstream: the validators of the menu entry and the metadata).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -10,6 +12,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth
     poppler-utils fonts-dejavu-core qt6-translations-l10n
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -85,6 +85,7 @@ private slots:
     void saveToKeepsTheNameAsGiven();
     void saveAsProposesAName_data();
     void saveAsProposesAName();
+    void filterPatternsInEveryCase();
     void titleAfterACancelledSaveAs_data();
     void titleAfterACancelledSaveAs();
     void saveTwiceWritesWithoutADialog();
@@ -194,9 +195,25 @@ void TestAnalysisFiles::saveAsProposesAName() {
     const ScriptedPrompter::FileRequest request = s.prompter.fileRequests().last();
     QVERIFY(request.save);
     QCOMPARE(request.suggestedName, proposed);
+#ifdef Q_OS_WIN
     QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX)"));
     QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
              QStringLiteral("Analysen (*.KVX);;Text (*.txt)"));
+#else
+    // File names are case-sensitive here: the dialogs show "a.kvx" as well as "b.KVX".
+    QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX *.kvx)"));
+    QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
+             QStringLiteral("Analysen (*.KVX *.kvx);;Text (*.txt *.TXT)"));
+#endif
+}
+
+void TestAnalysisFiles::filterPatternsInEveryCase() {
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX")), QStringLiteral("*.KVX *.kvx"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.pdf")), QStringLiteral("*.pdf *.PDF"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX;*.Txt")),
+             QStringLiteral("*.KVX *.kvx *.Txt *.TXT *.txt"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*")), QStringLiteral("*"));
+    QCOMPARE(patternsInEveryCase(QString()), QString());
 }
 
 void TestAnalysisFiles::titleAfterACancelledSaveAs_data() {
