@@ -26,12 +26,12 @@
     <message>
         <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
         <comment>IDS_05</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie Umrichterleistung und Wellenleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie FU-Leistung und Wellenleistung erneut ein.</translation>
     </message>
     <message>
         <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
         <comment>IDS_06</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie Umrichterleistung oder Motorleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie FU-Leistung oder Motorleistung erneut ein.</translation>
     </message>
     <message>
         <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
         <comment>IDS_20</comment>
-        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Lastprofil-Ansicht zu gelangen.</translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Arbeitszyklus-Ansicht zu gelangen.</translation>
     </message>
     <message>
         <source>Save project before closing?</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Restore default values for duty cycle fields, continue?</source>
         <comment>IDS_32</comment>
-        <translation>Standardwerte für die Felder des Lastprofils wiederherstellen, fortfahren?</translation>
+        <translation>Standardwerte für die Felder des Arbeitszyklus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Restore default values for advanced mode, continue?</source>
@@ -371,12 +371,787 @@
     <message>
         <source>Total 2 Speed Motor Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_102</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Calculation Error, please check entry.</source>
         <comment>IDS_103</comment>
         <translation>Berechnungsfehler, bitte Eingabe prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>CliTexts</name>
+    <message>
+        <source>Usage:
+  wattmere-cli calc (FILE.KVX ... | --new fan|pump) [OPTIONS]
+  wattmere-cli save (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.KVX
+  wattmere-cli fields [--new fan|pump] [--units LIST] [--format text|json]
+  wattmere-cli --help | --version
+
+Orvek Wattmere, headless: the energy and money a variable-speed drive saves on an HVAC
+fan or pump, computed exactly as the desktop program does.
+
+Commands:
+  calc    Opens each analysis file (or starts a new fan or pump analysis), applies the
+          edits in the order given, moves to the &quot;Energy Savings&quot; page and prints the
+          results: one JSON object per analysis (JSON Lines) or a readable summary.
+  save    The same edits, then writes the analysis to OUT.KVX.
+  fields  Lists every entry field with its name, unit, limits, default and decimals,
+          and every choice with its caption, for a fan or pump analysis (both without
+          --new) in the units given.
+
+Options:
+  --new fan|pump     start a new analysis with the application&apos;s defaults
+  --units LIST       the six unit settings FPU,FFU,PPU,PFU,PWU,CRU of a new analysis
+                     (a file brings its own units; default 0,0,0,0,0,0):
+                       FPU fan pressure   0 in wg, 1 cm wg, 2 Pa, 3 kPa, 4 mBar
+                       FFU fan flow       0 cfm, 1 m3/min, 2 m3/h, 3 l/s, 4 l/min, 5 m3/s
+                       PPU pump pressure  0 PSI, 1 ft wg, 2 m wg, 3 kPa, 4 MPa, 5 Bar
+                       PFU pump flow      0 GPM, 1 m3/min, 2 m3/h, 3 l/s, 4 l/min
+                       PWU power          0 HP, 1 kW
+                       CRU currency       0 $, 1 £, 2 €, 3 user-defined (--currency)
+  --currency TEXT    the user-defined currency of CRU 3, 1 to 4 characters (&quot;-&quot;
+                     without it)
+  --set FIELD=TEXT   type TEXT into the entry field FIELD and leave it, so that its
+                     checks and calculations run; an empty TEXT empties the field
+  --click CONTROL    click a choice: S1-S4, R1-R5, HORIZ, SELECTION_MTR_01-03
+  --format FORMAT    json (default of calc) or text (default of fields)
+  --lang LANGUAGE    en (default) or de: the language of every text printed
+  --yes              answer the program&apos;s questions with Yes (default: the safe
+                     answer, Cancel or No; so an existing OUT.KVX is not replaced)
+  --strict           make every warning an error
+  -o OUT.KVX         the file save writes; its name ends in .KVX (in any case)
+
+Entry fields (&quot;wattmere-cli fields&quot; lists each with its unit, limits and default):
+  A101-A109   hours per day, days per week, weeks per year, electricity price per
+              kWh, motor power, motor and drive efficiency, utility incentive per
+              unit of power, drive cost
+  A110-A119   duty cycle: % of the time at 100 % ... 10 % flow (total 100)
+  A160-A169   duty cycle: the flow of each band, % of design flow
+  A120-A125   design head, set point static head, shaft power, removed pressure drop,
+              drive power; A174 design efficiency, A175 design flow
+  A126-A143   initial and annual costs of the drive system (A126-A130, A136-A139)
+              and of the comparison system (A131-A135, A140-A143)
+  A144-A159   advanced curve data (setting one opens the advanced curve panel)
+  A170-A173, A176  two-speed motor: efficiency at high and low speed, and its own
+              duty shares at full speed, reduced speed and stopped
+  QNUM1, PREPFOR, Titlefor, Companyfor, AddressFor, AddressFor2, ZipFor, CountryFor,
+  Telfor, Faxfor, EmailFor   project name and customer
+
+Choices:
+  S1-S4   the design value the program derives from the other three: S1 design flow
+          (A175), S2 design efficiency (A174), S3 shaft power (A122), S4 design head
+          (A120); the derived field cannot be set
+  R1-R5   the system the drive is compared with: R1 constant volume, R2 cycling,
+          R3 two-speed motor, R4 outlet dampers (fan) or throttling valve (pump),
+          R5 inlet guide vanes (fan only)
+  HORIZ   the fan or pump curve is horizontal at point 1 (each click switches it)
+  SELECTION_MTR_01-03  the two-speed motor&apos;s poles: 2/4 or 4/8 (100 %/50 % speed),
+          4/6 (100 %/67 % speed)
+
+Numbers are typed as 999,999.99: &quot;.&quot; before the decimals, &quot;,&quot; only between groups
+of three digits, no sign and no exponent.
+
+Checks of --set and --click:
+  errors (exit 2)   text that is not such a number or that the field&apos;s keys refuse;
+                    a field the window does not let the user type into (hidden, or
+                    derived and shown disabled, as A175 while S1 is selected); a
+                    choice it does not offer (R5 in a pump analysis)
+  warnings          an entry the window takes but changes: a value clamped to the
+                    field&apos;s limits or kept with fewer decimals; the results are for
+                    the value the warning names (standard error, and &quot;warnings&quot; in
+                    JSON); --strict makes them errors
+
+The program&apos;s messages go to standard error (and into the JSON output), each question
+with the answer it got. An analysis the program refuses (a message that sends the user
+back, a calculation error, a file it cannot read) is reported as refused, with the
+reason and without results.
+Exit codes: 0 done; 1 an analysis was refused or a file could not be read or written;
+2 wrong usage.
+
+Examples:
+  wattmere-cli fields --new fan --units 2,2,3,2,1,2
+  wattmere-cli calc --new fan --set A104=0.12 --set A105=60 --set A125=60 \
+               --set A109=15000 --set A122=50 --click R4 --format text
+  wattmere-cli calc plant1.KVX plant2.KVX &gt; results.jsonl
+  wattmere-cli save plant1.KVX --set A104=0.15 -o plant1-new-tariff.KVX
+</source>
+        <comment>CLI_Help</comment>
+        <translation>Aufruf:
+  wattmere-cli calc (DATEI.KVX ... | --new fan|pump) [OPTIONEN]
+  wattmere-cli save (DATEI.KVX | --new fan|pump) [OPTIONEN] -o AUS.KVX
+  wattmere-cli fields [--new fan|pump] [--units LISTE] [--format text|json]
+  wattmere-cli --help | --version
+
+Orvek Wattmere ohne Fenster: die Energie und das Geld, die ein Frequenzumrichter an einem
+Ventilator oder einer Pumpe einer Lüftungs- oder Klimaanlage spart, genau so berechnet wie
+im Desktop-Programm.
+
+Befehle:
+  calc    Öffnet jede Analysedatei (oder beginnt eine neue Ventilator- oder
+          Pumpenanalyse), führt die Eingaben in der gegebenen Reihenfolge aus, wechselt
+          auf die Seite &quot;Energieeinsparung&quot; und gibt die Ergebnisse aus: ein JSON-Objekt
+          je Analyse (JSON Lines) oder eine lesbare Zusammenfassung.
+  save    Dieselben Eingaben, dann wird die Analyse nach AUS.KVX geschrieben.
+  fields  Listet jedes Eingabefeld mit Name, Einheit, Grenzen, Vorgabe und
+          Nachkommastellen und jede Auswahl mit ihrer Beschriftung, für eine Ventilator-
+          oder Pumpenanalyse (ohne --new beide) in den gegebenen Einheiten.
+
+Optionen:
+  --new fan|pump     eine neue Analyse mit den Vorgaben der Anwendung beginnen
+  --units LISTE      die sechs Einheiten FPU,FFU,PPU,PFU,PWU,CRU einer neuen Analyse
+                     (eine Datei bringt ihre eigenen mit; Vorgabe 0,0,0,0,0,0):
+                       FPU Druck Ventilator   0 in wg, 1 cm wg, 2 Pa, 3 kPa, 4 mBar
+                       FFU Volumenstrom Vent. 0 cfm, 1 m3/min, 2 m3/h, 3 l/s, 4 l/min, 5 m3/s
+                       PPU Druck Pumpe        0 PSI, 1 ft wg, 2 m wg, 3 kPa, 4 MPa, 5 Bar
+                       PFU Förderstrom Pumpe  0 GPM, 1 m3/min, 2 m3/h, 3 l/s, 4 l/min
+                       PWU Leistung           0 HP, 1 kW
+                       CRU Währung            0 $, 1 £, 2 €, 3 benutzerdefiniert (--currency)
+  --currency TEXT    die benutzerdefinierte Währung von CRU 3, 1 bis 4 Zeichen (ohne
+                     sie &quot;-&quot;)
+  --set FELD=TEXT    TEXT in das Eingabefeld FELD eingeben und es verlassen, so dass
+                     seine Prüfungen und Berechnungen laufen; ein leerer TEXT leert das Feld
+  --click AUSWAHL    eine Auswahl anklicken: S1-S4, R1-R5, HORIZ, SELECTION_MTR_01-03
+  --format FORMAT    json (Vorgabe von calc) oder text (Vorgabe von fields)
+  --lang SPRACHE     en (Vorgabe) oder de: die Sprache aller ausgegebenen Texte
+  --yes              die Fragen des Programms mit Ja beantworten (Vorgabe: die sichere
+                     Antwort, Abbrechen oder Nein; eine vorhandene AUS.KVX wird dann nicht
+                     ersetzt)
+  --strict           jede Warnung zum Fehler machen
+  -o AUS.KVX         die Datei, die save schreibt; ihr Name endet auf .KVX (in beliebiger
+                     Schreibung)
+
+Eingabefelder (&quot;wattmere-cli fields&quot; listet jedes mit Einheit, Grenzen und Vorgabe):
+  A101-A109   Stunden pro Tag, Tage pro Woche, Wochen pro Jahr, Strompreis pro kWh,
+              Motorleistung, Motor- und Umrichterwirkungsgrad, Förderzuschuss pro
+              Leistungseinheit, Umrichterkosten
+  A110-A119   Lastprofil: % der Zeit bei 100 % ... 10 % Volumenstrom (Summe 100)
+  A160-A169   Lastprofil: der Volumenstrom jeder Stufe, % des Auslegungsvolumenstroms
+  A120-A125   Auslegungsförderhöhe, Sollwert der statischen Förderhöhe, Wellenleistung,
+              entfallener Druckverlust, Umrichterleistung; A174 Auslegungswirkungsgrad,
+              A175 Auslegungsvolumenstrom
+  A126-A143   Investitions- und jährliche Kosten des Umrichtersystems (A126-A130,
+              A136-A139) und des Vergleichssystems (A131-A135, A140-A143)
+  A144-A159   erweiterte Kennliniendaten (eines davon zu setzen öffnet sie)
+  A170-A173, A176  Motor mit zwei Drehzahlen: Wirkungsgrad bei hoher und niedriger
+              Drehzahl und seine eigenen Zeitanteile bei voller, verminderter Drehzahl
+              und im Stillstand
+  QNUM1, PREPFOR, Titlefor, Companyfor, AddressFor, AddressFor2, ZipFor, CountryFor,
+  Telfor, Faxfor, EmailFor   Projektname und Kunde
+
+Auswahlen:
+  S1-S4   der Auslegungswert, den das Programm aus den drei anderen ableitet:
+          S1 Auslegungsvolumenstrom (A175), S2 Auslegungswirkungsgrad (A174),
+          S3 Wellenleistung (A122), S4 Auslegungsförderhöhe (A120); das abgeleitete
+          Feld kann nicht gesetzt werden
+  R1-R5   das System, mit dem der Umrichter verglichen wird: R1 konstanter
+          Volumenstrom, R2 Taktbetrieb, R3 Motor mit zwei Drehzahlen, R4 Auslassklappen
+          (Ventilator) oder Drosselventil (Pumpe), R5 Drallregler (nur Ventilator)
+  HORIZ   die Ventilator- oder Pumpenkennlinie verläuft in Punkt 1 waagerecht (jeder
+          Klick schaltet um)
+  SELECTION_MTR_01-03  die Polzahlen des Motors mit zwei Drehzahlen: 2/4 oder 4/8
+          (100 %/50 % Drehzahl), 4/6 (100 %/67 % Drehzahl)
+
+Zahlen werden als 999,999.99 eingegeben: &quot;.&quot; vor den Nachkommastellen, &quot;,&quot; nur zwischen
+Dreiergruppen von Ziffern, ohne Vorzeichen und ohne Exponent.
+
+Prüfungen von --set und --click:
+  Fehler (Exit 2)   Text, der keine solche Zahl ist oder den die Tasten des Feldes
+                    ablehnen; ein Feld, in das das Fenster keine Eingabe zulässt
+                    (verborgen, oder abgeleitet und gesperrt angezeigt wie A175, solange
+                    S1 gewählt ist); eine Auswahl, die es nicht anbietet (R5 in einer
+                    Pumpenanalyse)
+  Warnungen         eine Eingabe, die das Fenster annimmt, aber ändert: ein auf die
+                    Grenzen des Feldes begrenzter oder mit weniger Nachkommastellen
+                    übernommener Wert; die Ergebnisse gelten für den Wert, den die Warnung
+                    nennt (Standardfehlerausgabe und &quot;warnings&quot; in JSON); --strict macht
+                    sie zu Fehlern
+
+Die Meldungen des Programms gehen an die Standardfehlerausgabe (und in die JSON-Ausgabe),
+jede Frage mit der Antwort, die sie bekam. Eine Analyse, die das Programm ablehnt (eine
+Meldung, die den Benutzer zurückschickt, ein Rechenfehler, eine Datei, die es nicht lesen
+kann), wird als abgelehnt gemeldet, mit dem Grund und ohne Ergebnisse.
+Exit-Codes: 0 erledigt; 1 eine Analyse wurde abgelehnt oder eine Datei konnte nicht gelesen
+oder geschrieben werden; 2 falscher Aufruf.
+
+Beispiele:
+  wattmere-cli fields --new fan --units 2,2,3,2,1,2
+  wattmere-cli calc --new fan --set A104=0.12 --set A105=60 --set A125=60 \
+               --set A109=15000 --set A122=50 --click R4 --format text
+  wattmere-cli calc anlage1.KVX anlage2.KVX &gt; ergebnisse.jsonl
+  wattmere-cli save anlage1.KVX --set A104=0.15 -o anlage1-neuer-tarif.KVX
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;wattmere-cli --help&apos; for more information.</source>
+        <comment>CLI_TryHelp</comment>
+        <translation>Mehr dazu mit &apos;wattmere-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>no command given (%1)</source>
+        <comment>CLI_NoCommand</comment>
+        <translation>kein Befehl angegeben (%1)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (%2)</source>
+        <comment>CLI_UnknownCommand</comment>
+        <translation>unbekannter Befehl &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <comment>CLI_UnknownOption</comment>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to the %2 command</source>
+        <comment>CLI_NotForCommand</comment>
+        <translation>%1 gehört nicht zum Befehl %2</translation>
+    </message>
+    <message>
+        <source>the %1 command takes no analysis files</source>
+        <comment>CLI_NoFilesForCommand</comment>
+        <translation>der Befehl %1 nimmt keine Analysedateien</translation>
+    </message>
+    <message>
+        <source>--new needs fan or pump, not &quot;%1&quot;</source>
+        <comment>CLI_NewNeedsApplication</comment>
+        <translation>--new braucht fan oder pump, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--units needs six indices FPU,FFU,PPU,PFU,PWU,CRU within their ranges, not &quot;%1&quot;</source>
+        <comment>CLI_UnitsNeedIndices</comment>
+        <translation>--units braucht sechs Indizes FPU,FFU,PPU,PFU,PWU,CRU in ihren Bereichen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--currency needs a text of 1 to 4 characters, not &quot;%1&quot;</source>
+        <comment>CLI_CurrencyNeedsText</comment>
+        <translation>--currency braucht einen Text aus 1 bis 4 Zeichen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--currency names the user-defined currency: give 3 as the last index of --units</source>
+        <comment>CLI_CurrencyNeedsIndex</comment>
+        <translation>--currency nennt die benutzerdefinierte Währung: geben Sie 3 als letzten Index von --units an</translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=TEXT, not &quot;%1&quot;</source>
+        <comment>CLI_SetNeedsFieldText</comment>
+        <translation>--set braucht FELD=TEXT, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--set: unknown field &quot;%1&quot; (wattmere-cli fields lists them)</source>
+        <comment>CLI_UnknownField</comment>
+        <translation>--set: unbekanntes Feld &quot;%1&quot; (wattmere-cli fields listet sie)</translation>
+    </message>
+    <message>
+        <source>--click: unknown control &quot;%1&quot; (S1-S4, R1-R5, HORIZ, SELECTION_MTR_01-03)</source>
+        <comment>CLI_UnknownControl</comment>
+        <translation>--click: unbekannte Auswahl &quot;%1&quot; (S1-S4, R1-R5, HORIZ, SELECTION_MTR_01-03)</translation>
+    </message>
+    <message>
+        <source>--format needs json or text, not &quot;%1&quot;</source>
+        <comment>CLI_FormatNeedsName</comment>
+        <translation>--format braucht json oder text, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--lang needs en or de, not &quot;%1&quot;</source>
+        <comment>CLI_LangNeedsName</comment>
+        <translation>--lang braucht en oder de, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <comment>CLI_OutputNeedsName</comment>
+        <translation>-o braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>name analysis files or --new fan|pump (one of the two)</source>
+        <comment>CLI_FilesOrNew</comment>
+        <translation>Analysedateien oder --new fan|pump angeben (eines von beiden)</translation>
+    </message>
+    <message>
+        <source>save needs -o OUT.KVX</source>
+        <comment>CLI_SaveNeedsOutput</comment>
+        <translation>save braucht -o AUS.KVX</translation>
+    </message>
+    <message>
+        <source>save works on one analysis</source>
+        <comment>CLI_SaveOneAnalysis</comment>
+        <translation>save arbeitet mit einer Analyse</translation>
+    </message>
+    <message>
+        <source>--units applies to --new; a file brings its own units</source>
+        <comment>CLI_UnitsWithFile</comment>
+        <translation>--units gilt für --new; eine Datei bringt ihre eigenen Einheiten mit</translation>
+    </message>
+    <message>
+        <source>-o %1: the name of an analysis file ends in .KVX</source>
+        <comment>CLI_OutputExtension</comment>
+        <translation>-o %1: der Name einer Analysedatei endet auf .KVX</translation>
+    </message>
+    <message>
+        <source>-o %1: is a folder</source>
+        <comment>CLI_OutputIsFolder</comment>
+        <translation>-o %1: ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>-o %1: the folder %2 does not exist</source>
+        <comment>CLI_OutputFolderMissing</comment>
+        <translation>-o %1: den Ordner %2 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number (digits, &quot;.&quot; before the decimals, &quot;,&quot; only between groups of three digits)</source>
+        <comment>CLI_NotANumber</comment>
+        <translation>%1: &apos;%2&apos; ist keine Zahl (Ziffern, &quot;.&quot; vor den Nachkommastellen, &quot;,&quot; nur zwischen Dreiergruppen von Ziffern)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; cannot be typed into this field</source>
+        <comment>CLI_KeyRefused</comment>
+        <translation>%1: &apos;%2&apos; kann in dieses Feld nicht eingegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 is no entry field: the curve fit writes it</source>
+        <comment>CLI_FitField</comment>
+        <translation>%1 ist kein Eingabefeld: die Kennlinienanpassung schreibt es</translation>
+    </message>
+    <message>
+        <source>%1 is the duty cycle screen&apos;s copy of %2: set %2</source>
+        <comment>CLI_DutyScreenCopy</comment>
+        <translation>%1 ist die Kopie von %2 auf der Lastprofilseite: setzen Sie %2</translation>
+    </message>
+    <message>
+        <source>%1 is the project bar&apos;s field, hidden while an analysis is open: set QNUM1</source>
+        <comment>CLI_ProjectBarField</comment>
+        <translation>%1 ist das Feld der Projektleiste und bei geöffneter Analyse verborgen: setzen Sie QNUM1</translation>
+    </message>
+    <message>
+        <source>%1 is derived from the other design values while %2 is selected: click another of S1 to S4 before setting it</source>
+        <comment>CLI_DerivedField</comment>
+        <translation>%1 wird aus den anderen Auslegungswerten abgeleitet, solange %2 gewählt ist: klicken Sie vorher eine andere von S1 bis S4 an</translation>
+    </message>
+    <message>
+        <source>%1 cannot be typed into: the window shows it disabled, it follows the design point of the system data</source>
+        <comment>CLI_DisabledField</comment>
+        <translation>%1 nimmt keine Eingabe an: das Fenster zeigt es gesperrt, es folgt dem Auslegungspunkt der Anlagendaten</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not offered in this analysis</source>
+        <comment>CLI_HiddenChoice</comment>
+        <translation>%1 (%2) wird in dieser Analyse nicht angeboten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be clicked: the window shows it disabled</source>
+        <comment>CLI_DisabledChoice</comment>
+        <translation>%1 kann nicht angeklickt werden: das Fenster zeigt es gesperrt</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is above the maximum %3; %3 is used</source>
+        <comment>CLI_AboveMaximum</comment>
+        <translation>%1: &apos;%2&apos; liegt über dem Maximum %3; %3 wird verwendet</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is below the minimum %3; %3 is used</source>
+        <comment>CLI_BelowMinimum</comment>
+        <translation>%1: &apos;%2&apos; liegt unter dem Minimum %3; %3 wird verwendet</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is kept with %3 decimals; %4 is used</source>
+        <comment>CLI_Rounded</comment>
+        <translation>%1: &apos;%2&apos; wird mit %3 Nachkommastellen übernommen; %4 wird verwendet</translation>
+    </message>
+    <message>
+        <source>%1: the program changed &apos;%2&apos; to &apos;%3&apos;</source>
+        <comment>CLI_Changed</comment>
+        <translation>%1: das Programm hat &apos;%2&apos; in &apos;%3&apos; geändert</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <comment>CLI_Warning</comment>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <comment>CLI_NoSuchFile</comment>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>is a folder, not an analysis file</source>
+        <comment>CLI_InputIsFolder</comment>
+        <translation>ist ein Ordner, keine Analysedatei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <comment>CLI_NotRegularFile</comment>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <comment>CLI_Unreadable</comment>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file was not opened</source>
+        <comment>CLI_NotOpened</comment>
+        <translation>die Datei wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>the calculation failed on the current data</source>
+        <comment>CLI_CalcFailed</comment>
+        <translation>die Berechnung ist mit den aktuellen Daten gescheitert</translation>
+    </message>
+    <message>
+        <source>the Energy Savings page was not reached</source>
+        <comment>CLI_NoSavingsPage</comment>
+        <translation>die Seite Energieeinsparung wurde nicht erreicht</translation>
+    </message>
+    <message>
+        <source>the advanced curve data could not be opened</source>
+        <comment>CLI_AdvancedClosed</comment>
+        <translation>die erweiterten Kennliniendaten ließen sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1: not written</source>
+        <comment>CLI_NotWritten</comment>
+        <translation>%1: nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <comment>CLI_Refused</comment>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>answered %1 (the default; --yes answers %2)</source>
+        <comment>CLI_AnsweredByDefault</comment>
+        <translation>beantwortet mit %1 (die Vorgabe; --yes antwortet %2)</translation>
+    </message>
+    <message>
+        <source>answered %1 (--yes)</source>
+        <comment>CLI_AnsweredYes</comment>
+        <translation>beantwortet mit %1 (--yes)</translation>
+    </message>
+    <message>
+        <source>Analysis: %1</source>
+        <comment>CLI_AnalysisOf</comment>
+        <translation>Analyse: %1</translation>
+    </message>
+    <message>
+        <source>New analysis</source>
+        <comment>CLI_NewAnalysis</comment>
+        <translation>Neue Analyse</translation>
+    </message>
+    <message>
+        <source>Application: %1</source>
+        <comment>CLI_Application</comment>
+        <translation>Anwendung: %1</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <comment>CLI_Project</comment>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Prepared for: %1</source>
+        <comment>CLI_PreparedFor</comment>
+        <translation>Erstellt für: %1</translation>
+    </message>
+    <message>
+        <source>Design point: head %1, flow %2, shaft power %3, efficiency %4 %</source>
+        <comment>CLI_DesignPoint</comment>
+        <translation>Auslegungspunkt: Förderhöhe %1, Volumenstrom %2, Wellenleistung %3, Wirkungsgrad %4 %</translation>
+    </message>
+    <message>
+        <source>Operating hours: %1 per year, duty cycle total %2</source>
+        <comment>CLI_OperatingHours</comment>
+        <translation>Betriebsstunden: %1 pro Jahr, Summe des Lastprofils %2</translation>
+    </message>
+    <message>
+        <source>Electricity price: %1 per kWh</source>
+        <comment>CLI_ElectricityPrice</comment>
+        <translation>Strompreis: %1 pro kWh</translation>
+    </message>
+    <message>
+        <source>Drive cost: %1, utility incentive: %2</source>
+        <comment>CLI_DriveCost</comment>
+        <translation>Umrichterkosten: %1, Förderzuschuss: %2</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>CLI_ColSystem</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Energy kWh/yr</source>
+        <comment>CLI_ColEnergy</comment>
+        <translation>Energie kWh/Jahr</translation>
+    </message>
+    <message>
+        <source>Cost %1/yr</source>
+        <comment>CLI_ColCost</comment>
+        <translation>Kosten %1/Jahr</translation>
+    </message>
+    <message>
+        <source>Energy savings %1/yr</source>
+        <comment>CLI_ColEnergySavings</comment>
+        <translation>Energiekosteneinsparung %1/Jahr</translation>
+    </message>
+    <message>
+        <source>Other savings %1/yr</source>
+        <comment>CLI_ColOtherSavings</comment>
+        <translation>Sonstige Einsparung %1/Jahr</translation>
+    </message>
+    <message>
+        <source>Incremental cost %1</source>
+        <comment>CLI_ColIncrementalCost</comment>
+        <translation>Mehrkosten %1</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>CLI_ColPayback</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Variable-speed drive</source>
+        <comment>CLI_Drive</comment>
+        <translation>Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>* the comparison system selected in the analysis</source>
+        <comment>CLI_SelectedMark</comment>
+        <translation>* das in der Analyse gewählte Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other savings and incremental cost come from the costs of step 4, whichever system is compared.</source>
+        <comment>CLI_CostsNote</comment>
+        <translation>Sonstige Einsparung und Mehrkosten stammen aus den Kosten von Schritt 4, gleich welches System verglichen wird.</translation>
+    </message>
+    <message>
+        <source>The 2 speed motor runs on its own duty shares, not on the duty cycle: %1 % at full speed (A172), %2 % at reduced speed (A173), %3 % stopped (A176).</source>
+        <comment>CLI_TwoSpeedNote</comment>
+        <translation>Der Motor mit zwei Drehzahlen läuft nach seinen eigenen Zeitanteilen, nicht nach dem Lastprofil: %1 % bei voller Drehzahl (A172), %2 % bei verminderter Drehzahl (A173), %3 % im Stillstand (A176).</translation>
+    </message>
+    <message>
+        <source>Entry fields: %1</source>
+        <comment>CLI_FieldsOf</comment>
+        <translation>Eingabefelder: %1</translation>
+    </message>
+    <message>
+        <source>Units: pressure %1, flow %2, power %3, currency %4</source>
+        <comment>CLI_UnitsLine</comment>
+        <translation>Einheiten: Druck %1, Volumenstrom %2, Leistung %3, Währung %4</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <comment>CLI_ColField</comment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>CLI_ColName</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>CLI_ColUnit</comment>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <comment>CLI_ColMinimum</comment>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <comment>CLI_ColMaximum</comment>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>CLI_ColDefault</comment>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <comment>CLI_ColDecimals</comment>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>CLI_ColNote</comment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>empty in a new analysis: type it</source>
+        <comment>CLI_NoteEmpty</comment>
+        <translation>in einer neuen Analyse leer: eingeben</translation>
+    </message>
+    <message>
+        <source>derived while %1 is selected</source>
+        <comment>CLI_NoteDerived</comment>
+        <translation>abgeleitet, solange %1 gewählt ist</translation>
+    </message>
+    <message>
+        <source>follows the design point</source>
+        <comment>CLI_NoteFollows</comment>
+        <translation>folgt dem Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>opens the advanced curve data</source>
+        <comment>CLI_NoteCurve</comment>
+        <translation>öffnet die erweiterten Kennliniendaten</translation>
+    </message>
+    <message>
+        <source>Text fields: %1</source>
+        <comment>CLI_TextFields</comment>
+        <translation>Textfelder: %1</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <comment>CLI_Choices</comment>
+        <translation>Auswahlen</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>CLI_ColControl</comment>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <comment>CLI_ColCaption</comment>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <comment>CLI_ColMeaning</comment>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>the program derives the design flow (A175)</source>
+        <comment>CLI_MeaningS1</comment>
+        <translation>das Programm leitet den Auslegungsvolumenstrom ab (A175)</translation>
+    </message>
+    <message>
+        <source>the program derives the design efficiency (A174)</source>
+        <comment>CLI_MeaningS2</comment>
+        <translation>das Programm leitet den Auslegungswirkungsgrad ab (A174)</translation>
+    </message>
+    <message>
+        <source>the program derives the shaft power (A122)</source>
+        <comment>CLI_MeaningS3</comment>
+        <translation>das Programm leitet die Wellenleistung ab (A122)</translation>
+    </message>
+    <message>
+        <source>the program derives the design head (A120)</source>
+        <comment>CLI_MeaningS4</comment>
+        <translation>das Programm leitet die Auslegungsförderhöhe ab (A120)</translation>
+    </message>
+    <message>
+        <source>compare the drive with the %1</source>
+        <comment>CLI_MeaningCompare</comment>
+        <translation>den Umrichter vergleichen mit: %1</translation>
+    </message>
+    <message>
+        <source>the curve is horizontal at point 1 (each click switches it)</source>
+        <comment>CLI_MeaningHorizontal</comment>
+        <translation>die Kennlinie verläuft in Punkt 1 waagerecht (jeder Klick schaltet um)</translation>
+    </message>
+    <message>
+        <source>the two-speed motor&apos;s poles and speeds</source>
+        <comment>CLI_MeaningSpeedPair</comment>
+        <translation>Polzahlen und Drehzahlen des Motors mit zwei Drehzahlen</translation>
+    </message>
+    <message>
+        <source>selected in a new analysis</source>
+        <comment>CLI_NoteSelected</comment>
+        <translation>in einer neuen Analyse gewählt</translation>
+    </message>
+    <message>
+        <source>Report:
+  wattmere-cli report (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.pdf
+  wattmere-cli report FILE.KVX ... [OPTIONS] -d FOLDER
+  Works each analysis as calc does (the same edits and checks), then writes its energy
+  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file's name. The
+  report's texts follow --lang; its numbers are the window's own. Each report written is
+  named on standard output.
+  --charts LIST        the charts in the report, 1 duty cycle, 2 fan or pump and control
+                       curve, 3 power required, 4 energy consumption, 5 simple payback
+                       (default 1,2,3,4,5; none for no chart pages)
+  --logo FILE          the company logo (PNG, JPEG or SVG)
+  --company TEXT       the company information; \n starts a new line
+  --prepared-by TEXT   who prepared the report; \n starts a new line
+  --no-customer-block  leave the customer's address out
+  --no-main-logo       leave the program's logo out
+  Example:
+  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/plant1.pdf
+</source>
+        <comment>CLI_HelpReport</comment>
+        <translation>Bericht:
+  wattmere-cli report (DATEI.KVX | --new fan|pump) [OPTIONEN] -o AUSGABE.pdf
+  wattmere-cli report DATEI.KVX ... [OPTIONEN] -d ORDNER
+  Bearbeitet jede Analyse wie calc (dieselben Eingaben und Prüfungen) und schreibt dann
+  ihren Energieanalyse-Bericht als PDF: nach AUSGABE.pdf oder in ORDNER mit dem Namen der
+  Analysedatei. Die Texte des Berichts folgen --lang; seine Zahlen sind die des Fensters.
+  Jeder geschriebene Bericht wird auf der Standardausgabe genannt.
+  --charts LISTE       die Diagramme im Bericht: 1 Arbeitszyklus, 2 Ventilator- oder
+                       Pumpen- und Regelkurve, 3 benötigte Leistung, 4 Energieverbrauch,
+                       5 einfache Amortisation (Vorgabe 1,2,3,4,5; none ohne Diagrammseiten)
+  --logo DATEI         das Firmenlogo (PNG, JPEG oder SVG)
+  --company TEXT       die Firmenangaben; \n beginnt eine neue Zeile
+  --prepared-by TEXT   wer den Bericht erstellt hat; \n beginnt eine neue Zeile
+  --no-customer-block  ohne die Anschrift des Kunden
+  --no-main-logo       ohne das Logo des Programms
+  Beispiel:
+  wattmere-cli report anlage1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/anlage1.pdf
+</translation>
+    </message>
+    <message>
+        <source>--charts %1: a list of the charts 1 to 5, such as 1,3,5, or none</source>
+        <comment>CLI_ChartsNeedNumbers</comment>
+        <translation>--charts %1: eine Liste der Diagramme 1 bis 5, etwa 1,3,5, oder none</translation>
+    </message>
+    <message>
+        <source>--logo needs a picture file</source>
+        <comment>CLI_LogoNeedsFile</comment>
+        <translation>--logo braucht eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>-d needs a folder</source>
+        <comment>CLI_FolderNeedsName</comment>
+        <translation>-d braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>report needs either -o OUT.pdf or -d FOLDER</source>
+        <comment>CLI_ReportNeedsOutput</comment>
+        <translation>report braucht entweder -o AUSGABE.pdf oder -d ORDNER</translation>
+    </message>
+    <message>
+        <source>-o OUT.pdf takes one analysis; use -d FOLDER for several</source>
+        <comment>CLI_ReportOneFileOrFolder</comment>
+        <translation>-o AUSGABE.pdf nimmt eine Analyse; für mehrere -d ORDNER verwenden</translation>
+    </message>
+    <message>
+        <source>-o %1: the name of a report ends in .pdf</source>
+        <comment>CLI_ReportOutputExtension</comment>
+        <translation>-o %1: der Name eines Berichts endet auf .pdf</translation>
+    </message>
+    <message>
+        <source>-d %1: there is no such folder</source>
+        <comment>CLI_ReportFolderMissing</comment>
+        <translation>-d %1: diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>--logo %1: there is no such file</source>
+        <comment>CLI_LogoMissing</comment>
+        <translation>--logo %1: diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: no report, the analysis was refused: %2</source>
+        <comment>CLI_ReportRefused</comment>
+        <translation>%1: kein Bericht, die Analyse wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the report was not written: %2</source>
+        <comment>CLI_ReportNotWritten</comment>
+        <translation>%1: der Bericht wurde nicht geschrieben: %2</translation>
     </message>
 </context>
 <context>
@@ -780,7 +1555,7 @@
     <message>
         <source>Inlet Guide Vanes</source>
         <comment>Inlet_Guide_Vane_Word</comment>
-        <translation>Drallregler</translation>
+        <translation>Vordrallregler</translation>
     </message>
     <message>
         <source>Fan/Control Curve</source>
@@ -850,7 +1625,7 @@
     <message>
         <source>Inlet Guide Vane System</source>
         <comment>Inlet_Guide_Vane_System</comment>
-        <translation>Drallregler-System</translation>
+        <translation>Vordrallregler-System</translation>
     </message>
     <message>
         <source> * = System Design Limits</source>
@@ -896,6 +1671,96 @@
         <source>Design Flow:</source>
         <comment>Flow_Label_Step1</comment>
         <translation>Auslegungsvolumenstrom:</translation>
+    </message>
+    <message>
+        <source>Constant Volume</source>
+        <comment>Constant_Volume_Word</comment>
+        <translation>Konstanter Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <comment>Cycling_Word</comment>
+        <translation>Taktbetrieb</translation>
+    </message>
+    <message>
+        <source>2 pole/4 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_01</comment>
+        <translation>2-polig/4-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/8 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_02</comment>
+        <translation>4-polig/8-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/6 pole (100%/67% speed)</source>
+        <comment>Selection_Mtr_03</comment>
+        <translation>4-polig/6-polig (100 %/67 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>Chart_Selection_DutyCycle</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>Chart_Selection_Power</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <comment>Chart_Selection_Energy</comment>
+        <translation>Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Simple Payback</source>
+        <comment>Chart_Selection_Payback</comment>
+        <translation>Einfache Amortisation</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Flow_Caption</comment>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <comment>Check_Word</comment>
+        <translation>Prüfung:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>Control_Word</comment>
+        <translation>Regelkurve</translation>
+    </message>
+    <message>
+        <source>Surge</source>
+        <comment>Surge_Word</comment>
+        <translation>Pumpgrenze</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <comment>Drive_Word</comment>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>PowerRequired_Title</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Required</source>
+        <comment>AnnualEnergy_Title</comment>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>Payback_Title</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>DutyCycle_Title</comment>
+        <translation>Arbeitszyklus</translation>
     </message>
 </context>
 </TS>

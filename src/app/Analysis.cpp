@@ -41,6 +41,7 @@ void Analysis::setUpNewAnalysis(Application application) {
 void Analysis::applyApplicationCaptions() {
     WindowState& window = m_model.window();
     const bool fan = m_model.isFan();
+    window.setCaption(Choice::R3, m_model.word("Motor_2_Speed_Word"));
     window.setCaption(Choice::R4,
                       m_model.word(fan ? "Outlet_Damper_Word" : "Throtteling_Valve_Word"));
     window.setVisible(Choice::R5, fan);
@@ -50,6 +51,8 @@ void Analysis::applyApplicationCaptions() {
     window.setCaption(Label::Advanced_Label,
                       m_model.word(fan ? "FanCurveData_Word" : "PumpCurveData_Word"));
     window.setCaption(Label::Curve_Eff, m_model.word(fan ? "FanCurve_Word" : "PumpCurve_Word"));
+    window.setCaption(Label::CurvePoint1_Label, m_model.word(fan ? "FAN_POINT1" : "PUMP_POINT1"));
+    window.setCaption(Label::CurvePoint2_Label, m_model.word(fan ? "FAN_POINT2" : "PUMP_POINT2"));
 
     const QString curveTitle = m_model.word(fan ? "ChartMainTitle_Fan" : "ChartMainTitle_Pump");
     const QString pressureCaption =
@@ -69,13 +72,13 @@ void Analysis::applyApplicationCaptions() {
     for (Series id :
          {Series::PointSeries2, Series::PointSeries2A, Series::PointSeries5A, Series::PointSeries4})
         edit.series(id).title = curveWord;
-    const std::pair<Chart, const char*> titled[] = {{Chart::PowerChart1, "Power Required"},
-                                                    {Chart::PowerChart2, "Annual Energy Required"},
-                                                    {Chart::PayBackChart1, "Payback"},
-                                                    {Chart::DutyChart3, "Duty Cycle"}};
+    const std::pair<Chart, const char*> titled[] = {{Chart::PowerChart1, "PowerRequired_Title"},
+                                                    {Chart::PowerChart2, "AnnualEnergy_Title"},
+                                                    {Chart::PayBackChart1, "Payback_Title"},
+                                                    {Chart::DutyChart3, "DutyCycle_Title"}};
     for (const auto& [id, title] : titled) {
         ChartState& chart = edit.chart(id);
-        chart.titleLines = QStringList{QString::fromLatin1(title)};
+        chart.titleLines = QStringList{m_model.word(title)};
         if (id != Chart::PayBackChart1)
             chart.bottom.title = flowPercent;
     }

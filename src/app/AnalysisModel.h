@@ -54,7 +54,7 @@ public:
     void setSeparators(SeparatorPair separators) { m_numbers = NumberText(separators); }
 
     // The analysis window's own string table and its hidden word labels follow the window's
-    // language together.
+    // language together, and so do the captions of the window's design that code sets.
     void setLanguage(Language language);
     QString text(const char* key) const { return m_strings.lookUpText(QString::fromLatin1(key)); }
     QString word(const char* label) const { return m_words.lookUpText(QString::fromLatin1(label)); }
@@ -105,6 +105,10 @@ public:
     void setUnitLabel(const QString& label, const QString& text) override;
 
 private:
+    // The captions of choices and the titles of series that are the same for a fan and a
+    // pump, from the word labels.
+    void applyWordCaptions();
+
     Prompter& m_prompter;
     WindowState m_window;
     ParameterRegistry m_registry;

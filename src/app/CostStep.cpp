@@ -1,5 +1,7 @@
 #include "app/CostStep.h"
 
+#include "app/ComparisonSystems.h"
+
 #include <cmath>
 
 namespace wattmere {
@@ -56,23 +58,10 @@ void CostStep::computeCostTotals() {
 
 std::optional<double> CostStep::selectedCompareEnergyCost() const {
     const std::optional<Choice> checked = m_model.window().checkedIn(ChoiceGroup::Comparison);
-    if (!checked)
+    const SystemResult* compared = checked ? comparisonResult(m_state.Energy, *checked) : nullptr;
+    if (compared == nullptr)
         return std::nullopt;
-    const EnergyResults& energy = m_state.Energy;
-    switch (*checked) {
-    case Choice::R1:
-        return energy.ConstantVolume.AnnualEnergyCost;
-    case Choice::R2:
-        return energy.Cycling.AnnualEnergyCost;
-    case Choice::R3:
-        return energy.TwoSpeedMotor.AnnualEnergyCost;
-    case Choice::R4:
-        return energy.Damper.AnnualEnergyCost;
-    case Choice::R5:
-        return energy.InletGuideVane.AnnualEnergyCost;
-    default:
-        return std::nullopt;
-    }
+    return compared->AnnualEnergyCost;
 }
 
 QString CostStep::paybackText(const Savings& savings) const {

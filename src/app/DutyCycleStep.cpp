@@ -10,7 +10,6 @@ namespace {
 constexpr int bandTextLength = 5;
 
 // The caption of the duty cycle's graph page, which titles all three duty charts.
-const char* const dutyPageCaption = "Duty Cycle";
 
 } // namespace
 
@@ -84,7 +83,7 @@ void DutyCycleStep::showDutyCharts(bool complete) {
     const QString timeTitle = m_model.word("Time_Word");
     for (Chart id : {Chart::DutyChart, Chart::DutyChart3, Chart::DutyCycleChart}) {
         ChartState& chart = edit.chart(id);
-        chart.titleLines = QStringList{QString::fromLatin1(dutyPageCaption)};
+        chart.titleLines = QStringList{m_model.word("DutyCycle_Title")};
         chart.bottom.title = flowTitle;
         chart.left.title = timeTitle;
     }

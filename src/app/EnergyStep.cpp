@@ -1,5 +1,6 @@
 #include "app/EnergyStep.h"
 
+#include "app/ComparisonSystems.h"
 #include "app/ResultRows.h"
 
 #include <utility>
@@ -250,32 +251,14 @@ void EnergyStep::showBandedComparison(Choice system) {
     WindowState& window = m_model.window();
     const EnergyResults& energy = m_state.Energy;
     const DutyCycle& duty = m_state.Duty;
-    const bool fan = m_model.isFan();
 
-    const SystemResult* result = nullptr;
-    const char* name = nullptr;
-    switch (system) {
-    case Choice::R1:
-        result = &energy.ConstantVolume;
-        name = "Constant_Volume_System";
-        break;
-    case Choice::R2:
-        result = &energy.Cycling;
-        name = "Cycling_System";
-        break;
-    case Choice::R4:
-        result = &energy.Damper;
-        name = fan ? "Outlet_Damper_System" : "Throtteling_Valve_System";
-        break;
-    default:
-        result = &energy.InletGuideVane;
-        name = "Inlet_Guide_Vane_System";
-        break;
-    }
+    const SystemResult* result = comparisonResult(energy, system);
+    if (result == nullptr)
+        return;
 
     setErrorLabelsVisible(false);
     window.setVisible(Panel::Motor_2_Speed_Data, false);
-    window.setCaption(Label::SystemName, m_model.word(name));
+    window.setCaption(Label::SystemName, comparisonSystemName(m_model, system));
     for (int k = 1; k <= bandCount; ++k)
         window.setCaption(bandRow(Label::POWER100, k),
                           grouped(kilowatts(result->InputPower[nominalFlow(k)])));
@@ -317,7 +300,7 @@ void EnergyStep::showTwoSpeedComparison() {
 
     setErrorLabelsVisible(false);
     window.setVisible(Panel::Motor_2_Speed_Data, true);
-    window.setCaption(Label::SystemName, window.choice(Choice::R3).caption);
+    window.setCaption(Label::SystemName, comparisonSystemName(m_model, Choice::R3));
     clearComparisonMarks();
 
     // A low speed that moves no air or water runs at full flow: one combined figure.

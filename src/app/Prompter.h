@@ -23,8 +23,11 @@ struct PromptMessage {
     QString id; // the string-table key of the text ("IDS_22"), empty for composed texts
     QString text;
     PromptButtons buttons = PromptButtons::Ok;
+    // The path a composed text begins with, when it names one ("<path>File already exists!
+    // ..."), so that a report without a dialog can set the two apart; empty otherwise.
+    QString subject{};
     // The system's reason for a failure, shown after the text; empty for most messages.
-    QString detail = {};
+    QString detail{};
 };
 
 // The program setup overview shown before a new analysis: the settings in force, as the

@@ -9,9 +9,13 @@ PromptAnswer ScriptedPrompter::ask(const PromptMessage& message) {
         m_answers.pop_front();
         return answer;
     }
-    if (m_policy == Policy::AnswerYes && message.buttons != PromptButtons::Ok)
+    return unscriptedAnswer(message.buttons);
+}
+
+PromptAnswer ScriptedPrompter::unscriptedAnswer(PromptButtons buttons) const {
+    if (m_policy == Policy::AnswerYes && buttons != PromptButtons::Ok)
         return PromptAnswer::Yes;
-    return safeAnswer(message.buttons);
+    return safeAnswer(buttons);
 }
 
 QString ScriptedPrompter::chooseFileToOpen(const QString& title, const QString& filter) {

@@ -38,6 +38,8 @@ public:
     }
 
     PromptAnswer ask(const PromptMessage& message) override;
+    // What the policy answers a question with these buttons when no answer is queued.
+    PromptAnswer unscriptedAnswer(PromptButtons buttons) const;
     void beep() override { ++m_beeps; }
     QString chooseFileToOpen(const QString& title, const QString& filter) override;
     QString chooseFileToSave(const QString& title, const QString& filter,

@@ -96,10 +96,16 @@ WindowState::WindowState(QObject* parent) : QObject(parent) {
         series.colour = design.colour;
         series.penWidth = design.penWidth;
     }
+    // The power charts always draw kilowatts and kilowatt-hours, whatever the power unit.
+    m_charts[indexOf(Chart::PowerChart1)].left.title = QStringLiteral("kW");
+    m_charts[indexOf(Chart::PowerChart2)].left.title = QStringLiteral("kWh");
     // Hidden until something shows them: the two-speed error labels and the curve note.
     for (Label id : {Label::ERROR_LABEL, Label::ERROR_LABEL2, Label::ERROR_LABEL3,
                      Label::ERROR_LABEL4, Label::ERROR_LABEL5, Label::NOTE1, Label::NOTE2})
         m_labels[indexOf(id)].visible = false;
+    // The design-point lock is the program's own state: its buttons are never shown.
+    for (Choice id : {Choice::LOCKA149, Choice::LOCKA144})
+        m_choices[indexOf(id)].visible = false;
     m_choices[indexOf(Choice::S1)].checked = true;
     m_choices[indexOf(Choice::HORIZ)].checked = true;
     m_choices[indexOf(Choice::LOCKA149)].checked = true;

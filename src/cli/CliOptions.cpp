@@ -1,15 +1,14 @@
 #include "cli/CliOptions.h"
 
 #include "app/ModelTypes.h"
+#include "cli/CliCommands.h"
+#include "cli/CliEntries.h"
+
+#include <QFileInfo>
 
 namespace wattmere {
 
 namespace {
-
-// The controls a --click may name: the choices whose click handlers a user can run.
-bool isClickable(Choice id) {
-    return groupOf(id) != ChoiceGroup::Report;
-}
 
 std::optional<UnitSettings> parseUnits(const QString& text) {
     const QStringList parts = text.split(u',');
@@ -31,148 +30,247 @@ std::optional<UnitSettings> parseUnits(const QString& text) {
     units.pumpFlow = values[3];
     units.power = values[4];
     units.currency = values[5];
+    // What the properties dialog keeps when no currency text was ever typed.
     units.customCurrency = QStringLiteral("-");
     return units;
 }
 
-} // namespace
-
-QString cliUsage() {
-    return QStringLiteral(R"(Usage:
-  wattmere-cli calc (FILE.KVX ... | --new fan|pump) [--units FPU,FFU,PPU,PFU,PWU,CRU]
-               [--set FIELD=TEXT | --click CONTROL]... [--format json|text] [--yes]
-  wattmere-cli save (FILE.KVX | --new fan|pump) [--units ...] [--set FIELD=TEXT |
-               --click CONTROL]... [--yes] -o OUT.KVX
-  wattmere-cli --help | --version
-
-Orvek Wattmere, headless: the energy and money a variable-speed drive saves on an HVAC fan or
-pump, computed exactly as the desktop program does.
-
-calc   Opens each analysis file (or starts a new fan or pump analysis), applies the edits in
-       the order given, moves to the "Energy Savings" page and prints the results: one JSON
-       object per analysis (JSON Lines for several files) or a readable summary.
-save   The same edits, then writes the analysis to OUT.KVX.
-
-Options:
-  --new fan|pump     start a new analysis with the application's defaults
-  --units LIST       unit settings of a new analysis: fan pressure (0-4), fan flow (0-5),
-                     pump pressure (0-5), pump flow (0-4), power (0 HP, 1 kW),
-                     currency (0 $, 1 £, 2 €); a file brings its own units
-  --set FIELD=TEXT   type TEXT into the entry field FIELD (A101 ... A176, QNUM1, PREPFOR, ...)
-                     and leave it, so its checks and calculations run
-  --click CONTROL    click S1-S4, R1-R5, HORIZ, LOCKA144, LOCKA149 or SELECTION_MTR_01-03
-  --format FORMAT    json (default) or text
-  --yes              answer the program's questions with Yes/Continue (default: the safe
-                     choice Abort/Cancel/No)
-  -o OUT.KVX         the file the save command writes
-
-Numbers are typed with "." as the decimal point and "," as the thousands separator.
-Messages the program shows go to standard error (and into the JSON output).
-Exit codes: 0 done; 1 an analysis was refused or a file could not be read or written;
-2 wrong usage.
-
-Examples:
-  wattmere-cli calc --new fan --set A104=0.12 --set A105=60 --set A125=60 --set A109=15000 \
-               --set A122=50 --click R4 --format text
-  wattmere-cli calc plant1.KVX plant2.KVX > results.jsonl
-  wattmere-cli save plant1.KVX --set A104=0.15 -o plant1-new-tariff.KVX
-)");
+// --lang may stand anywhere; it is taken first so that every other message speaks it.
+std::optional<Language> languageNamed(const QString& name) {
+    if (name == u"en")
+        return Language::English;
+    if (name == u"de")
+        return Language::German;
+    return std::nullopt;
 }
 
-CliParseResult parseCliArguments(const QStringList& arguments) {
-    CliParseResult result;
-    CliOptions& options = result.options;
-    const auto fail = [&result](const QString& error) {
-        result.error = error;
-        return result;
-    };
-    if (arguments.isEmpty() || arguments.front() == u"--help" || arguments.front() == u"-h")
-        return result;
-    if (arguments.front() == u"--version") {
-        options.command = CliCommand::Version;
-        return result;
-    }
-    if (arguments.front() == u"calc")
-        options.command = CliCommand::Calc;
-    else if (arguments.front() == u"save")
-        options.command = CliCommand::Save;
-    else
-        return fail(QStringLiteral("unknown command \"%1\"").arg(arguments.front()));
+class Parser {
+public:
+    explicit Parser(QStringList arguments) : m_arguments(std::move(arguments)) {}
 
-    bool formatGiven = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const auto value = [&](QString& target) {
-            if (i + 1 >= arguments.size())
-                return false;
-            target = arguments[++i];
-            return true;
-        };
-        QString text;
+    CliParseResult parse();
+
+private:
+    bool takeLanguage();
+    QString text(const char* key) const { return (*m_texts)(key); }
+    bool fail(const QString& error) {
+        m_result.error = error;
+        return false;
+    }
+    // The value after the option at m_index; false at the end of the line.
+    bool value(QString& target) {
+        if (m_index + 1 >= m_arguments.size())
+            return false;
+        target = m_arguments[++m_index];
+        return true;
+    }
+    void given(CliOptionFlag flag, const QString& argument) {
+        if ((m_given & flag) == 0)
+            m_firstOf.emplace_back(flag, argument);
+        m_given |= flag;
+    }
+    bool option(const QString& argument);
+    bool checkCommand(const CliCommandInfo& command);
+
+    QStringList m_arguments;
+    qsizetype m_index = 0;
+    CliParseResult m_result;
+    // English until --lang names another language.
+    std::optional<CliTexts> m_texts{std::in_place};
+    std::optional<QString> m_currency;
+    bool m_formatGiven = false;
+    unsigned m_given = 0;
+    // The first argument that gave each option flag, for the message that refuses it.
+    std::vector<std::pair<CliOptionFlag, QString>> m_firstOf;
+};
+
+bool Parser::takeLanguage() {
+    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
+        if (m_arguments[i] != u"--lang")
+            continue;
+        const QString name = i + 1 < m_arguments.size() ? m_arguments[i + 1] : QString();
+        const std::optional<Language> language = languageNamed(name);
+        if (!language)
+            return fail(text("CLI_LangNeedsName").arg(name));
+        m_result.options.language = *language;
+        m_texts.emplace(*language);
+        m_arguments.remove(i, std::min<qsizetype>(2, m_arguments.size() - i));
+        --i;
+    }
+    return true;
+}
+
+bool Parser::option(const QString& argument) {
+    CliOptions& options = m_result.options;
+    const CliTexts& t = *m_texts;
+    QString text;
+    if (argument == u"--new") {
+        given(OptionNew, argument);
+        value(text);
+        if (text == u"fan")
+            options.newApplication = Application::Fan;
+        else if (text == u"pump")
+            options.newApplication = Application::Pump;
+        else
+            return fail(t("CLI_NewNeedsApplication").arg(text));
+    } else if (argument == u"--units") {
+        given(OptionUnits, argument);
+        value(text);
+        if (!(options.units = parseUnits(text)))
+            return fail(t("CLI_UnitsNeedIndices").arg(text));
+    } else if (argument == u"--currency") {
+        given(OptionUnits, argument);
+        value(text);
+        if (text.isEmpty() || text.size() > maxCustomCurrencyLength)
+            return fail(t("CLI_CurrencyNeedsText").arg(text));
+        m_currency = text;
+    } else if (argument == u"--set") {
+        given(OptionEdits, argument);
+        value(text);
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals <= 0)
+            return fail(t("CLI_SetNeedsFieldText").arg(text));
+        const QString field = text.left(equals);
+        const std::optional<Field> id = fieldByName(field);
+        if (!id)
+            return fail(t("CLI_UnknownField").arg(field));
+        const QString typed = text.mid(equals + 1);
+        if (const QString refusal = entryRefusal(*id, typed, t); !refusal.isEmpty())
+            return fail(refusal);
+        options.edits.push_back(SetField{field, typed});
+    } else if (argument == u"--click") {
+        given(OptionEdits, argument);
+        value(text);
+        const std::optional<Choice> choice = choiceByName(text);
+        if (!choice || groupOf(*choice) == ChoiceGroup::Report)
+            return fail(t("CLI_UnknownControl").arg(text));
+        options.edits.push_back(ClickChoice{text});
+    } else if (argument == u"--format") {
+        given(OptionFormat, argument);
+        value(text);
+        if (text != u"json" && text != u"text")
+            return fail(t("CLI_FormatNeedsName").arg(text));
+        options.format = text == u"json" ? CliFormat::Json : CliFormat::Text;
+        m_formatGiven = true;
+    } else if (argument == u"--yes") {
+        given(OptionAnswers, argument);
+        options.answerYes = true;
+    } else if (argument == u"--strict") {
+        given(OptionAnswers, argument);
+        options.strict = true;
+    } else if (argument == u"--charts") {
+        given(OptionReport, argument);
+        value(text);
+        options.report.charts.clear();
+        // "none" gives a report without chart pages.
+        for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
+            if (text.trimmed() == u"none")
+                break;
+            bool ok = false;
+            const int chart = item.trimmed().toInt(&ok);
+            if (!ok || chart < 1 || chart > 5 || options.report.charts.contains(chart))
+                return fail(t("CLI_ChartsNeedNumbers").arg(text));
+            options.report.charts.append(chart);
+        }
+        if (text.trimmed() != u"none" && options.report.charts.isEmpty())
+            return fail(t("CLI_ChartsNeedNumbers").arg(text));
+    } else if (argument == u"--logo") {
+        given(OptionReport, argument);
+        if (!value(options.report.logoFile) || options.report.logoFile.isEmpty())
+            return fail(t("CLI_LogoNeedsFile"));
+    } else if (argument == u"--company" || argument == u"--prepared-by") {
+        given(OptionReport, argument);
+        value(text);
+        // A "\n" typed on the command line starts a new line of the block.
+        const QStringList lines =
+            text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(u'\n');
+        (argument == u"--company" ? options.report.companyInfo : options.report.preparedBy) = lines;
+    } else if (argument == u"--no-customer-block") {
+        given(OptionReport, argument);
+        options.report.customerBlock = false;
+    } else if (argument == u"--no-main-logo") {
+        given(OptionReport, argument);
+        options.report.mainLogo = false;
+    } else if (argument == u"-d" || argument == u"--folder") {
+        given(OptionReport, argument);
+        if (!value(options.report.folder) || options.report.folder.isEmpty())
+            return fail(t("CLI_FolderNeedsName"));
+    } else if (argument == u"-o" || argument == u"--output") {
+        given(OptionOutput, argument);
+        if (!value(options.output) || options.output.isEmpty())
+            return fail(t("CLI_OutputNeedsName"));
+    } else if (argument.startsWith(u'-') && argument.size() > 1) {
+        return fail(t("CLI_UnknownOption").arg(argument));
+    } else {
+        given(OptionFiles, argument);
+        options.files.append(argument);
+    }
+    return true;
+}
+
+bool Parser::checkCommand(const CliCommandInfo& command) {
+    CliOptions& options = m_result.options;
+    for (const auto& [flag, argument] : m_firstOf) {
+        if ((command.options & flag) != 0)
+            continue;
+        if (flag == OptionFiles)
+            return fail(text("CLI_NoFilesForCommand").arg(QLatin1String(command.name)));
+        return fail(text("CLI_NotForCommand").arg(argument, QLatin1String(command.name)));
+    }
+    if (!m_formatGiven)
+        options.format = command.defaultFormat;
+    if (m_currency) {
+        if (!options.units || options.units->currency != userDefinedCurrencyIndex)
+            return fail(text("CLI_CurrencyNeedsIndex"));
+        options.units->customCurrency = *m_currency;
+    }
+    const QString error = command.check(options, *m_texts);
+    return error.isEmpty() || fail(error);
+}
+
+CliParseResult Parser::parse() {
+    CliOptions& options = m_result.options;
+    if (!takeLanguage())
+        return m_result;
+    for (const QString& argument : m_arguments) {
         if (argument == u"--help" || argument == u"-h") {
             options.command = CliCommand::Help;
-            return result;
-        } else if (argument == u"--new") {
-            if (!value(text))
-                return fail(QStringLiteral("--new needs fan or pump"));
-            if (text == u"fan")
-                options.newApplication = Application::Fan;
-            else if (text == u"pump")
-                options.newApplication = Application::Pump;
-            else
-                return fail(QStringLiteral("--new needs fan or pump, not \"%1\"").arg(text));
-        } else if (argument == u"--units") {
-            if (!value(text) || !(options.units = parseUnits(text)))
-                return fail(QStringLiteral("--units needs six indices FPU,FFU,PPU,PFU,PWU,CRU "
-                                           "within their ranges"));
-        } else if (argument == u"--set") {
-            const qsizetype equals = value(text) ? text.indexOf(u'=') : -1;
-            if (equals <= 0)
-                return fail(QStringLiteral("--set needs FIELD=TEXT"));
-            const QString field = text.left(equals);
-            if (!fieldByName(field))
-                return fail(QStringLiteral("--set: unknown field \"%1\"").arg(field));
-            options.edits.push_back(SetField{field, text.mid(equals + 1)});
-        } else if (argument == u"--click") {
-            if (!value(text))
-                return fail(QStringLiteral("--click needs a control"));
-            const std::optional<Choice> choice = choiceByName(text);
-            if (!choice || !isClickable(*choice))
-                return fail(QStringLiteral("--click: unknown control \"%1\"").arg(text));
-            options.edits.push_back(ClickChoice{text});
-        } else if (argument == u"--format") {
-            if (!value(text) || (text != u"json" && text != u"text"))
-                return fail(QStringLiteral("--format needs json or text"));
-            options.format = text == u"json" ? CliFormat::Json : CliFormat::Text;
-            formatGiven = true;
-        } else if (argument == u"--yes") {
-            options.answerYes = true;
-        } else if (argument == u"-o" || argument == u"--output") {
-            if (!value(options.output))
-                return fail(QStringLiteral("-o needs a file name"));
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            return fail(QStringLiteral("unknown option \"%1\"").arg(argument));
-        } else {
-            options.files.append(argument);
+            return m_result;
         }
     }
-
-    const bool isNew = options.newApplication != Application::None;
-    if (isNew == !options.files.isEmpty())
-        return fail(QStringLiteral("name analysis files or --new fan|pump (one of the two)"));
-    if (options.command == CliCommand::Save) {
-        if (options.output.isEmpty())
-            return fail(QStringLiteral("save needs -o OUT.KVX"));
-        if (options.files.size() > 1)
-            return fail(QStringLiteral("save works on one analysis"));
-        if (formatGiven)
-            return fail(QStringLiteral("save writes a file; --format belongs to calc"));
-    } else if (!options.output.isEmpty()) {
-        return fail(QStringLiteral("-o belongs to save"));
+    if (m_arguments.isEmpty()) {
+        fail(text("CLI_NoCommand").arg(cliCommandNames()));
+        return m_result;
     }
-    if (options.units && !isNew)
-        return fail(QStringLiteral("--units applies to --new; a file brings its own units"));
-    return result;
+    const QString& first = m_arguments.front();
+    if (first == u"--version" && m_arguments.size() == 1) {
+        options.command = CliCommand::Version;
+        return m_result;
+    }
+    const CliCommandInfo* command = cliCommandNamed(first);
+    if (command == nullptr) {
+        fail(first.startsWith(u'-') ? text("CLI_NoCommand").arg(cliCommandNames())
+                                    : text("CLI_UnknownCommand").arg(first, cliCommandNames()));
+        return m_result;
+    }
+    options.command = command->command;
+    for (m_index = 1; m_index < m_arguments.size(); ++m_index) {
+        if (!option(m_arguments[m_index]))
+            return m_result;
+    }
+    checkCommand(*command);
+    return m_result;
+}
+
+} // namespace
+
+CliParseResult parseCliArguments(const QStringList& arguments) {
+    return Parser(arguments).parse();
+}
+
+bool isAnalysisFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.size() > 4 && name.endsWith(QStringLiteral(".KVX"), Qt::CaseInsensitive);
 }
 
 } // namespace wattmere

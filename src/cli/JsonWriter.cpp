@@ -88,6 +88,12 @@ JsonWriter& JsonWriter::value(const QString& text) {
     return *this;
 }
 
+JsonWriter& JsonWriter::null() {
+    separate();
+    m_text += "null";
+    return *this;
+}
+
 void JsonWriter::writeString(const QString& text) {
     m_text += '"';
     // Multi-byte UTF-8 sequences never contain bytes below 0x80, so escaping byte by byte

@@ -25,6 +25,7 @@ public:
     JsonWriter& value(int number);
     JsonWriter& value(bool flag);
     JsonWriter& value(const QString& text);
+    JsonWriter& null();
 
     const QByteArray& text() const { return m_text; }
 

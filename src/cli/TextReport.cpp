@@ -1,86 +1,128 @@
 #include "cli/TextReport.h"
 
+#include "cli/TextTable.h"
 #include "units/UnitConversion.h"
 
 namespace wattmere {
 
 namespace {
 
-struct SystemRow {
-    Choice choice; // the comparison button; Count for the drive, which has none
-    const char* name;
-    const SystemResult* result;
-};
+QString titleOf(const CliSession& session) {
+    const CliTexts& t = session.texts();
+    return session.file().isEmpty() ? t("CLI_NewAnalysis")
+                                    : t("CLI_AnalysisOf").arg(session.file());
+}
 
-QString padded(const QString& text, int width) {
-    return text.rightJustified(width);
+QString heading(const CliSession& session) {
+    const CliTexts& t = session.texts();
+    const Analysis& analysis = session.analysis();
+    const AnalysisModel& model = analysis.model();
+    const WindowState& window = analysis.window();
+    const NumberText& numbers = model.numbers();
+    const Application application = model.application();
+    const UnitSettings& units = model.units();
+    const QString currency = currencySymbol(units);
+    const auto display = [&](Quantity quantity, double base, int decimals) {
+        return numbers.FormatDecimals(model.toDisplay(quantity, base), decimals) + u' ' +
+               activeCaption(quantity, application, units);
+    };
+
+    QString text;
+    if (!window.isEmpty(Field::QNUM1))
+        text += t("CLI_Project").arg(window.text(Field::QNUM1)) + u'\n';
+    const QStringList& preparedFor = session.workflow().preparedForLines();
+    if (!preparedFor.isEmpty())
+        text += t("CLI_PreparedFor").arg(preparedFor.join(QStringLiteral("; "))) + u'\n';
+    text += t("CLI_Application")
+                .arg(model.word(model.isFan() ? "Fan_Application_Name" : "Pump_Application_Name")) +
+            u'\n';
+    const CalculationState& results = analysis.results();
+    const CurveState& curve = results.Curve;
+    text += t("CLI_DesignPoint")
+                .arg(display(Quantity::Pressure, curve.DesignHead, 2),
+                     display(Quantity::Flow, curve.DesignFlow, 2),
+                     display(Quantity::Power, curve.ShaftPower, 1),
+                     numbers.FormatDecimals(curve.DesignEfficiency * 100.0, 1)) +
+            u'\n';
+    text += t("CLI_OperatingHours")
+                .arg(numbers.FormatGrouped(results.Duty.HoursPerYear),
+                     window.caption(Label::DUTYTOTAL)) +
+            u'\n';
+    text += t("CLI_ElectricityPrice").arg(currency + u' ' + window.text(Field::A104)) + u'\n';
+    text += t("CLI_DriveCost")
+                .arg(currency + u' ' + window.text(Field::A109),
+                     window.text(Field::A108) + u' ' + currencyPerPowerText(units)) +
+            u'\n';
+    return text;
+}
+
+QString systemsTable(const CliSession& session) {
+    const CliTexts& t = session.texts();
+    const Analysis& analysis = session.analysis();
+    const AnalysisModel& model = analysis.model();
+    const WindowState& window = analysis.window();
+    const NumberText& numbers = model.numbers();
+    const SystemResult& drive = analysis.results().Energy.Drive;
+    const QString currency = currencySymbol(model.units()).trimmed();
+    const std::optional<Choice> selected = window.checkedIn(ChoiceGroup::Comparison);
+
+    TextTable table;
+    using Align = TextTable::Align;
+    table.addColumn(t("CLI_ColSystem"), Align::Left);
+    table.addColumn(t("CLI_ColEnergy"), Align::Right);
+    table.addColumn(t("CLI_ColCost").arg(currency), Align::Right);
+    table.addColumn(t("CLI_ColEnergySavings").arg(currency), Align::Right);
+    table.addColumn(t("CLI_ColOtherSavings").arg(currency), Align::Right);
+    table.addColumn(t("CLI_ColIncrementalCost").arg(currency), Align::Right);
+    table.addColumn(t("CLI_ColPayback"), Align::Left);
+    table.addRow({t("CLI_Drive"), numbers.FormatGrouped(drive.AnnualEnergy),
+                  numbers.FormatGrouped(drive.AnnualEnergyCost)});
+    QStringList refusals;
+    for (const ComparedSystem& system : session.comparedSystems()) {
+        QString name = nameOf(system.button) + u' ' + system.name;
+        if (selected == system.button)
+            name += QStringLiteral(" *");
+        if (system.refusal) {
+            table.addRow({name, {}, {}, {}, {}, {}, t("CLI_Refused").arg(QStringLiteral("**"))});
+            refusals << QStringLiteral("** ") + name + QStringLiteral(": ") + system.refusal->text;
+            continue;
+        }
+        const Savings& savings = system.savings;
+        table.addRow({name, numbers.FormatGrouped(system.result.AnnualEnergy),
+                      numbers.FormatGrouped(system.result.AnnualEnergyCost),
+                      numbers.FormatGrouped(savings.EnergyCostSavings),
+                      numbers.FormatGrouped(savings.OtherCostSavings),
+                      numbers.FormatGrouped(savings.DriveIncrementalCost), system.payback});
+    }
+
+    QString text = table.text();
+    if (selected)
+        text += t("CLI_SelectedMark") + u'\n';
+    for (const QString& refusal : refusals)
+        text += refusal + u'\n';
+    text += t("CLI_CostsNote") + u'\n';
+    text += t("CLI_TwoSpeedNote")
+                .arg(window.text(Field::A172), window.text(Field::A173), window.text(Field::A176)) +
+            u'\n';
+    return text;
 }
 
 } // namespace
 
-QString analysisToText(const Analysis& analysis, const QString& title) {
-    const AnalysisModel& model = analysis.model();
-    const WindowState& window = analysis.window();
-    const CalculationState& results = analysis.results();
-    const NumberText& numbers = model.numbers();
-    const Application application = model.application();
-    const UnitSettings& units = model.units();
-    const QString currency = currencySymbol(units).trimmed();
-    const auto display = [&](Quantity quantity, double base, int decimals) {
-        return numbers.FormatDecimals(fromBase(quantity, base, application, units), decimals) +
-               u' ' + activeCaption(quantity, application, units);
-    };
-
-    QString text;
-    text += title + u'\n';
-    text += QStringLiteral("Application: %1\n")
-                .arg(model.isFan() ? QStringLiteral("Fan") : QStringLiteral("Pump"));
-    const CurveState& curve = results.Curve;
-    text += QStringLiteral("Design point: head %1, flow %2, shaft power %3, efficiency %4 %\n")
-                .arg(display(Quantity::Pressure, curve.DesignHead, 2),
-                     display(Quantity::Flow, curve.DesignFlow, 2),
-                     display(Quantity::Power, curve.ShaftPower, 1),
-                     numbers.FormatDecimals(curve.DesignEfficiency * 100.0, 1));
-    text += QStringLiteral("Operating hours: %1 per year, duty cycle total %2\n")
-                .arg(numbers.FormatGrouped(results.Duty.HoursPerYear),
-                     window.caption(Label::DUTYTOTAL));
-    if (window.flags().calcError)
-        text += QStringLiteral("The calculation failed on the current data.\n");
-
-    const EnergyResults& energy = results.Energy;
-    std::vector<SystemRow> rows = {
-        {Choice::Count, "Variable-speed drive", &energy.Drive},
-        {Choice::R1, "Constant volume", &energy.ConstantVolume},
-        {Choice::R2, "Cycling", &energy.Cycling},
-        {Choice::R3, "2 speed motor", &energy.TwoSpeedMotor},
-        {Choice::R4, model.isFan() ? "Outlet dampers" : "Throttling valve", &energy.Damper},
-    };
-    if (model.isFan())
-        rows.push_back({Choice::R5, "Inlet guide vanes", &energy.InletGuideVane});
-    const std::optional<Choice> selected = window.checkedIn(ChoiceGroup::Comparison);
-
-    text += u'\n';
-    text += QStringLiteral("%1%2%3%4  %5\n")
-                .arg(QStringLiteral("System").leftJustified(24),
-                     padded(QStringLiteral("Energy kWh/yr"), 16),
-                     padded(QStringLiteral("Cost %1/yr").arg(currency), 16),
-                     padded(QStringLiteral("Drive saves %1/yr").arg(currency), 20),
-                     QStringLiteral("Payback"));
-    for (const SystemRow& row : rows) {
-        const bool isDrive = row.choice == Choice::Count;
-        const double saving = row.result->AnnualEnergyCost - energy.Drive.AnnualEnergyCost;
-        QString payback;
-        if (!isDrive && selected && *selected == row.choice)
-            payback = window.caption(Label::PAYBACKLABEL) + QStringLiteral("  (selected)");
-        text += QStringLiteral("%1%2%3%4  %5\n")
-                    .arg(QString::fromUtf8(row.name).leftJustified(24),
-                         padded(numbers.FormatGrouped(row.result->AnnualEnergy), 16),
-                         padded(numbers.FormatGrouped(row.result->AnnualEnergyCost), 16),
-                         padded(isDrive ? QStringLiteral("-") : numbers.FormatGrouped(saving), 20),
-                         payback)
-                    .trimmed() +
-                u'\n';
+QString analysisToText(const CliSession& session) {
+    const CliTexts& t = session.texts();
+    const AnalysisOutcome& outcome = session.outcome();
+    QString text = titleOf(session) + u'\n';
+    if (outcome.refused()) {
+        if (session.hasAnalysis() && !session.analysis().window().isEmpty(Field::QNUM1))
+            text += t("CLI_Project").arg(session.analysis().window().text(Field::QNUM1)) + u'\n';
+        text += t("CLI_Refused").arg(outcome.refusal ? outcome.refusal->text : QString()) + u'\n';
+        return text;
     }
+    text += heading(session);
+    for (const CliNotice& warning : outcome.warnings)
+        text += t("CLI_Warning").arg(warning.text) + u'\n';
+    text += u'\n' + systemsTable(session);
     return text;
 }
 

@@ -35,11 +35,7 @@ bool AnalysisFileReader::ReadAnalysisFile(const QString& path, ReadMode mode,
     if (!file.open(QIODevice::ReadOnly)) {
         m_aborted = false;
         m_contents = {};
-        messages.ask(0, {PromptKind::Warning,
-                         {},
-                         QString::fromLatin1(fileErrorText),
-                         PromptButtons::Ok,
-                         file.errorString()});
+        messages.ask(0, fileErrorMessage(file.errorString()));
         return false;
     }
     return read(file, mode, messages);
@@ -96,11 +92,7 @@ bool AnalysisFileReader::readLines(QIODevice& device, ReadMode mode, ReaderMessa
     if (m_contents.projectName)
         m_projectName = *m_contents.projectName;
     if (status == LineReadStatus::Failed) {
-        messages.ask(0, {PromptKind::Warning,
-                         {},
-                         QString::fromLatin1(fileErrorText),
-                         PromptButtons::Ok,
-                         device.errorString()});
+        messages.ask(0, fileErrorMessage(device.errorString()));
         return false;
     }
     return status == LineReadStatus::Finished && !m_aborted;

@@ -232,20 +232,25 @@ bool AnalysisFiles::SaveAsClick() {
 }
 
 bool AnalysisFiles::saveAs(const QString& chosen) {
+    return saveTo(chosen.isEmpty() ? chosen : withAnalysisExtension(chosen));
+}
+
+bool AnalysisFiles::saveTo(const QString& given) {
     AnalysisModel& model = analysis().model();
     if (model.application() == Application::None) {
         model.inform("IDS_44");
         return false;
     }
-    if (chosen.isEmpty())
+    if (given.isEmpty())
         return false;
-    const QString path = absolutePath(withAnalysisExtension(chosen));
+    const QString path = absolutePath(given);
+    const QString shownPath = QDir::toNativeSeparators(path);
     bool saved = false;
-    if (!QFileInfo::exists(path) ||
-        model.prompter().ask({PromptKind::Warning,
-                              {},
-                              QDir::toNativeSeparators(path) + model.text("IDS_46"),
-                              PromptButtons::YesNo}) == PromptAnswer::Yes) {
+    if (!QFileInfo::exists(path) || model.prompter().ask({PromptKind::Warning,
+                                                          {},
+                                                          shownPath + model.text("IDS_46"),
+                                                          PromptButtons::YesNo,
+                                                          shownPath}) == PromptAnswer::Yes) {
         saved = writeAnalysis(path);
         if (saved) {
             AddRecentFile(path);
@@ -268,11 +273,7 @@ bool AnalysisFiles::writeAnalysis(const QString& path) {
     const FileWriteResult result =
         bytes.isEmpty() ? FileWriteResult{} : writeFileSafely(path, bytes, analysisFileStart());
     if (!result.written) {
-        current.model().prompter().ask({PromptKind::Warning,
-                                        {},
-                                        QString::fromLatin1(fileErrorText),
-                                        PromptButtons::Ok,
-                                        result.error});
+        current.model().prompter().ask(fileErrorMessage(result.error));
         return false;
     }
     current.window().setModified(false);

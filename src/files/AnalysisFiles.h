@@ -54,6 +54,9 @@ public:
     // Save as after the dialog, with this path: the extension forced to ".KVX" and the
     // question before a file is replaced. No application running: "only available" message.
     bool saveAs(const QString& path);
+    // The same with the path exactly as given, its name and extension untouched (for callers
+    // that check the name themselves).
+    bool saveTo(const QString& path);
     // The save button of the last step: stores the fields, then Save Analysis.
     bool SaveAllClick();
 

@@ -149,6 +149,39 @@ int NumberText::parseInteger(QStringView text) const {
     return readWhole(scanLeadingNumber(plainText(text, &m_separators)));
 }
 
+bool NumberText::isWellFormed(QStringView text) const {
+    const auto isDigitChar = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype point = text.indexOf(m_separators.decimal);
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return false;
+    for (const QChar c : fraction) {
+        if (!isDigitChar(c))
+            return false;
+    }
+    // The whole part: a first group of digits, then each thousands separator followed by
+    // exactly three digits. Without separators any number of digits is a group.
+    qsizetype groupLength = 0;
+    bool grouped = false;
+    for (const QChar c : whole) {
+        if (isDigitChar(c)) {
+            ++groupLength;
+        } else if (c == m_separators.thousands) {
+            const bool firstGroupFits = !grouped && groupLength >= 1 && groupLength <= 3;
+            if (!firstGroupFits && !(grouped && groupLength == 3))
+                return false;
+            grouped = true;
+            groupLength = 0;
+        } else {
+            return false;
+        }
+    }
+    // A grouped number never starts with a zero group: "0,150" is a decimal comma typed by
+    // mistake, not 150.
+    return !grouped || (groupLength == 3 && whole.front() != u'0');
+}
+
 namespace {
 
 // |x| with exactly d decimals and "." as decimal point; empty when x is not finite.

@@ -28,6 +28,14 @@ public:
     // Reads only the leading whole number ("12.5" gives 12) and saturates at the int limits.
     int parseInteger(QStringView text) const;
 
+    // Whether the text is a plain number as this notation writes one, so that ParseNumber
+    // reads all of it: digits with at most one decimal separator, and thousands separators
+    // only between groups of three digits of the whole part ("1,234.5", "1234", ".5", "12."
+    // with notation 1; not "0,15", "0,150", "12abc", "-5", "1e3", a blank or an empty text).
+    // ParseNumber itself takes any text and reads what it can; this tells a caller that must not
+    // guess.
+    bool isWellFormed(QStringView text) const;
+
     // x with exactly d decimals (d below 0 counts as 0), the decimal separator, and the
     // thousands separator before the last 3, 6 and 9 digits of the whole part when the
     // unrounded |x| reaches 1e3, 1e6 and 1e9 (never more than three). A negative x gets a "-"

@@ -51,4 +51,15 @@ QString activeUnitText(Quantity quantity, Application application, const UnitSet
     return activeUnit(quantity, application, units).text;
 }
 
+QString baseUnitText(Quantity quantity, Application application) {
+    const std::optional<UnitQuantity> unitOf = unitQuantity(quantity, application);
+    if (!unitOf)
+        return {};
+    for (const UnitDefinition& unit : unitTable(*unitOf)) {
+        if (unit.factor == 1.0L)
+            return unit.text;
+    }
+    return {};
+}
+
 } // namespace wattmere

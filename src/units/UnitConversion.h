@@ -49,4 +49,9 @@ QString activeCaption(Quantity quantity, Application application, const UnitSett
 // The parameter registry's text of the active unit ("in.wg", "M3/min", "kW").
 QString activeUnitText(Quantity quantity, Application application, const UnitSettings& units);
 
+// The registry's text of the base unit every calculation works in ("in.wg" and "cfm" for a
+// fan, "ft.wg" and "GPM" for a pump, "HP"); empty for a pressure or flow without an
+// application.
+QString baseUnitText(Quantity quantity, Application application);
+
 } // namespace wattmere

@@ -188,6 +188,8 @@ void TestWindowState::startsWithTheDesignChoices() {
     QVERIFY(window.isChecked(Choice::LOCKA149));
     QVERIFY(window.isChecked(Choice::SELECTION_MTR_02));
     QCOMPARE(window.choice(Choice::R3).caption, QStringLiteral("2 Speed Motor"));
+    QCOMPARE(window.chart(Chart::PowerChart1).left.title, QStringLiteral("kW"));
+    QCOMPARE(window.chart(Chart::PowerChart2).left.title, QStringLiteral("kWh"));
 }
 
 void TestWindowState::scriptedPrompterAnswersFromItsQueueThenByPolicy() {

@@ -45,6 +45,7 @@ private slots:
     void theCaptionNamesTheApplicationAndProject_data();
     void theCaptionNamesTheApplicationAndProject();
     void aPumpAnalysisReplacesTheInletGuideVanes();
+    void theComparisonCaptionsFollowTheLanguage();
     void theSaveQuestionNamesBothApplications_data();
     void theSaveQuestionNamesBothApplications();
     void theSaveQuestionsAnswers_data();
@@ -171,6 +172,21 @@ void TestWorkflow::aPumpAnalysisReplacesTheInletGuideVanes() {
     s.startFan();
     QVERIFY(s.window().choice(Choice::R5).visible);
     QVERIFY(s.window().isChecked(Choice::R5));
+}
+
+void TestWorkflow::theComparisonCaptionsFollowTheLanguage() {
+    WorkflowSession s;
+    s.startPump();
+    QCOMPARE(s.window().choice(Choice::R3).caption, QStringLiteral("2 Speed Motor"));
+    s.analysis.switchLanguage(Language::German);
+    QCOMPARE(s.window().choice(Choice::R3).caption, QStringLiteral("2-Stufen-Motor"));
+    QCOMPARE(s.window().choice(Choice::R4).caption, s.model().word("Throtteling_Valve_Word"));
+    QVERIFY(s.window().choice(Choice::R4).caption != QStringLiteral("Throttling Valve"));
+    // The two-speed motor's system name is its button's caption.
+    s.workflow.clickChoice(Choice::R3);
+    QCOMPARE(s.window().caption(Label::SystemName), QStringLiteral("2-Stufen-Motor"));
+    s.analysis.switchLanguage(Language::English);
+    QCOMPARE(s.window().choice(Choice::R3).caption, QStringLiteral("2 Speed Motor"));
 }
 
 void TestWorkflow::theSaveQuestionNamesBothApplications_data() {

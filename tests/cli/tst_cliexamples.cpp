@@ -2,6 +2,7 @@
 // after opening them and moving to the "Energy Savings" page.
 
 #include "../files/FilesSession.h"
+#include "app/ComparisonSystems.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -58,25 +59,16 @@ void TestCliExamples::theCommandLineShowsWhatTheWorkflowShows() {
         QVERIFY(session.messages().isEmpty());
         const CalculationState& results = session.analysis.results();
         const QJsonObject& json = cli[i];
+        const bool fan = session.model().isFan();
 
         QCOMPARE(json["application"].toString(),
-                 session.model().isFan() ? QStringLiteral("FAN") : QStringLiteral("PUMP"));
+                 fan ? QStringLiteral("FAN") : QStringLiteral("PUMP"));
         const QJsonObject systems = json["systems"].toObject();
-        const std::pair<const char*, const SystemResult*> records[] = {
-            {"drive", &results.Energy.Drive},
-            {"constant_volume", &results.Energy.ConstantVolume},
-            {"cycling", &results.Energy.Cycling},
-            {"two_speed", &results.Energy.TwoSpeedMotor},
-            {"damper", &results.Energy.Damper}};
-        for (const auto& [name, record] : records) {
-            const QJsonObject system = systems[QLatin1String(name)].toObject();
-            QCOMPARE(system["annual_kwh"].toDouble(), record->AnnualEnergy);
-            QCOMPARE(system["annual_cost"].toDouble(), record->AnnualEnergyCost);
-            QCOMPARE(system["band_kwh"].toArray()[9].toDouble(), record->BandEnergy[10]);
-        }
-        QCOMPARE(systems["drive"].toObject()["input_kw"].toArray()[73].toDouble(),
+        const QJsonObject drive = systems["drive"].toObject();
+        QCOMPARE(drive["annual_kwh"].toDouble(), results.Energy.Drive.AnnualEnergy);
+        QCOMPARE(drive["annual_cost"].toDouble(), results.Energy.Drive.AnnualEnergyCost);
+        QCOMPARE(drive["input_kw"].toArray()[73].toDouble(),
                  results.Energy.Drive.InputPower[73] * 0.746);
-        QCOMPARE(systems.contains("inlet_guide_vanes"), session.model().isFan());
         const QJsonObject costs = json["costs"].toObject();
         QCOMPARE(costs["payback_years"].toDouble(), results.Savings.PaybackYears);
         QCOMPARE(costs["energy_cost_savings"].toDouble(), results.Savings.EnergyCostSavings);
@@ -86,6 +78,36 @@ void TestCliExamples::theCommandLineShowsWhatTheWorkflowShows() {
             QCOMPARE(labels[nameOf(id)].toString(), session.caption(id));
         QCOMPARE(json["fields"].toObject()["A175"].toString(), session.text(Field::A175));
         QCOMPARE(json["calc_error"].toBool(), false);
+        QCOMPARE(json["refused"].toBool(), false);
+        QCOMPARE(json["file"].toString(), files[i]);
+
+        // Each comparison system is what the savings page shows once its button is clicked;
+        // R4 is named for what it is: outlet dampers on a fan, a throttling valve on a pump.
+        QCOMPARE(systems.contains("inlet_guide_vanes"), fan);
+        QCOMPARE(systems.contains("damper"), fan);
+        const std::pair<Choice, const char*> buttons[] = {
+            {Choice::R1, "constant_volume"},
+            {Choice::R2, "cycling"},
+            {Choice::R3, "two_speed"},
+            {Choice::R4, fan ? "damper" : "throttling_valve"},
+            {Choice::R5, "inlet_guide_vanes"}};
+        for (const auto& [button, key] : buttons) {
+            if (button == Choice::R5 && !fan)
+                continue;
+            session.workflow.clickChoice(button);
+            session.workflow.selectPage(steppage::savings);
+            const QJsonObject system = systems[QLatin1String(key)].toObject();
+            const SystemResult& record = *comparisonResult(results.Energy, button);
+            QCOMPARE(system["button"].toString(), nameOf(button));
+            QCOMPARE(system["name"].toString(), session.caption(Label::SystemName));
+            QCOMPARE(system["annual_kwh"].toDouble(), record.AnnualEnergy);
+            QCOMPARE(system["annual_cost"].toDouble(), record.AnnualEnergyCost);
+            QCOMPARE(system["band_kwh"].toArray()[9].toDouble(), record.BandEnergy[10]);
+            const QJsonObject savings = system["savings"].toObject();
+            QCOMPARE(savings["energy_cost_savings"].toDouble(), results.Savings.EnergyCostSavings);
+            QCOMPARE(savings["payback_years"].toDouble(), results.Savings.PaybackYears);
+            QCOMPARE(savings["payback"].toString(), session.caption(Label::PAYBACKLABEL));
+        }
     }
 }
 

@@ -8,6 +8,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -50,7 +55,6 @@ private slots:
     void nothingButTheOutput();
     void runsWithoutATemporaryFolder_data();
     void runsWithoutATemporaryFolder();
-    void aFailedSaveNamesTheReason_data();
     void aFailedSaveNamesTheReason();
 };
 
@@ -110,26 +114,43 @@ void TestCliFootprint::runsWithoutATemporaryFolder() {
 #endif
 }
 
-void TestCliFootprint::aFailedSaveNamesTheReason_data() {
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<int>("reason");
-    QTest::newRow("missing folder") << "missing/p.KVX" << ENOENT;
-    QTest::newRow("folder in the way") << "in the way.KVX" << EISDIR;
-}
-
+// Writes beyond 1 KB fail (EFBIG) in the program started by the test: a failure the save
+// meets whoever runs the test, root included.
 void TestCliFootprint::aFailedSaveNamesTheReason() {
-    QFETCH(QString, output);
-    QFETCH(int, reason);
+#ifndef Q_OS_UNIX
+    QSKIP("Needs a file size limit (setrlimit)");
+#else
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QVERIFY(QDir(work.path()).mkdir("in the way.KVX"));
+    const QString earlier = work.filePath("plant.KVX");
+    QVERIFY(QFile::copy(example("pump-chilled-water.KVX"), earlier));
+    const QByteArray before = [&] {
+        QFile file(earlier);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
 
-    const Run run = runCli({"save", "--yes", example("fan-supply.KVX"), "-o", output}, work.path(),
-                           work.path());
-    QCOMPARE(run.exitCode, 1);
-    const QString expected = "wattmere-cli: FILE ERROR ! (" + qt_error_string(reason) + ")\n";
-    QVERIFY2(QString::fromLocal8Bit(run.err).contains(expected), run.err.constData());
-    QCOMPARE(entriesOf(work.path()), QStringList{"in the way.KVX"});
+    std::signal(SIGXFSZ, SIG_IGN); // inherited: the write fails instead of ending the program
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(WATTMERE_CLI),
+                  {"save", "--yes", example("fan-supply.KVX"), "-o", "plant.KVX"});
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(errors.contains("FILE ERROR ! (" + qt_error_string(EFBIG) + ")\n"),
+             qPrintable(errors));
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(entriesOf(work.path()), QStringList{"plant.KVX"});
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCliFootprint)

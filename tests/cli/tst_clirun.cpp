@@ -1,52 +1,19 @@
 // wattmere-cli as a batch user runs it: exit codes, JSON Lines and text output, edits applied
 // in order, files written and read back, and questions answered safely or with --yes.
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+#include "CliRun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace wattmere::testing;
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-
-    QList<QJsonObject> jsonLines() const {
-        QList<QJsonObject> objects;
-        for (const QByteArray& line : out.split('\n')) {
-            if (!line.isEmpty())
-                objects.append(QJsonDocument::fromJson(line).object());
-        }
-        return objects;
-    }
-};
-
-Run runCli(const QStringList& arguments, const QString& folder = QString()) {
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(WATTMERE_CLI), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-// The entries a user makes on step 2 of a new fan analysis (design head 4 in.wg and 86 %
-// efficiency are its defaults).
-const QStringList fanSystemData = {"--set",   "A104=0.12", "--set",      "A105=60", "--set",
-                                   "A125=60", "--set",     "A109=15000", "--set",   "A122=50"};
+using Run = CliRun;
 
 QString fixture(const char* name) {
-    return QStringLiteral(WATTMERE_TEST_DATA "/") + QLatin1String(name);
+    return dataFile(name);
 }
 
 } // namespace
@@ -67,21 +34,27 @@ private slots:
 void TestCliRun::exitCodes_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("help") << QStringList{"--help"} << 0;
-    QTest::newRow("version") << QStringList{"--version"} << 0;
-    QTest::newRow("wrong usage") << QStringList{"calc", "--new", "boiler"} << 2;
-    QTest::newRow("missing file") << QStringList{"calc", "no-such-file.KVX"} << 1;
-    QTest::newRow("incomplete new analysis is still shown")
-        << QStringList{"calc", "--new", "pump"} << 0;
+    QTest::addColumn<QString>("message"); // a part of standard error
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QString();
+    QTest::newRow("wrong usage") << QStringList{"calc", "--new", "boiler"} << 2 << "boiler";
+    QTest::newRow("missing file") << QStringList{"calc", "no-such-file.KVX"} << 1
+                                  << "no-such-file.KVX: no such file";
+    QTest::newRow("incomplete new analysis is refused")
+        << QStringList{"calc", "--new", "pump"} << 1 << "Please fill out all fields in STEP 2";
+    QTest::newRow("no arguments") << QStringList{} << 2 << "no command given";
 }
 
 void TestCliRun::exitCodes() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QString, message);
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, exitCode);
-    if (exitCode == 1)
-        QVERIFY(run.err.contains("no-such-file.KVX"));
+    if (message.isEmpty())
+        QVERIFY(run.err.isEmpty());
+    else
+        QVERIFY2(run.errors().contains(message), run.err.constData());
 }
 
 void TestCliRun::newFanAnalysisAsJson() {
@@ -145,12 +118,14 @@ void TestCliRun::saveThenCalcGivesTheSameResults() {
                            "A109=9000", "--set",    "A122=50", "-o",      "pump.kvx"},
                folder.path());
     QCOMPARE(saved.exitCode, 0);
-    QVERIFY(QFile::exists(folder.filePath("pump.KVX")));
+    // Written under the name given, extension case and all.
+    QVERIFY(QFile::exists(folder.filePath("pump.kvx")));
+    QVERIFY(!QFile::exists(folder.filePath("pump.KVX")));
     const Run direct = runCli(QStringList{
         "calc",    "--new", "pump",    "--units", "0,0,1,0,0,0", "--set", "A120=100", "--set",
         "A121=20", "--set", "A123=5",  "--set",   "A174=80",     "--set", "A104=0.1", "--set",
         "A105=60", "--set", "A125=60", "--set",   "A109=9000",   "--set", "A122=50"});
-    const Run reopened = runCli({"calc", folder.filePath("pump.KVX")});
+    const Run reopened = runCli({"calc", folder.filePath("pump.kvx")});
     QCOMPARE(reopened.exitCode, 0);
     const QJsonObject a = direct.jsonLines().front();
     const QJsonObject b = reopened.jsonLines().front();
@@ -163,12 +138,16 @@ void TestCliRun::saveThenCalcGivesTheSameResults() {
 void TestCliRun::severalFilesGiveJsonLines() {
     const Run run =
         runCli({"calc", fixture("fan_pa_m3h_euro.KVX"), fixture("pump_bar_ls_system5.KVX")});
-    QCOMPARE(run.exitCode, 0);
+    // The fan file holds no drive power: its default is below the shaft power, which the
+    // program refuses as the window does.
+    QCOMPARE(run.exitCode, 1);
     const QList<QJsonObject> lines = run.jsonLines();
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0]["application"].toString(), QStringLiteral("FAN"));
     QCOMPARE(lines[0]["units"].toObject()["pressure"].toString(), QStringLiteral("Pa"));
+    QCOMPARE(lines[0]["refusal"].toObject()["id"].toString(), QStringLiteral("IDS_05"));
     QCOMPARE(lines[1]["application"].toString(), QStringLiteral("PUMP"));
+    QCOMPARE(lines[1]["refused"].toBool(), false);
     // A pump file whose comparison system is 5 compares against the throttling valve.
     QCOMPARE(lines[1]["selected"].toString(), QStringLiteral("R4"));
     QVERIFY(!lines[1]["systems"].toObject().contains("inlet_guide_vanes"));
@@ -179,35 +158,29 @@ void TestCliRun::textSummaryListsEverySystem() {
         QStringList{"calc", "--new", "fan", "--format", "text", "--click", "R2"} + fanSystemData);
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromUtf8(run.out);
-    for (const char* row : {"Variable-speed drive", "Constant volume", "Cycling", "2 speed motor",
-                            "Outlet dampers", "Inlet guide vanes"})
+    for (const char* row :
+         {"Variable-speed drive", "R1 Constant Volume System", "R2 Cycling System",
+          "R3 2 Speed Motor", "R4 Outlet Damper System", "R5 Inlet Guide Vane System"})
         QVERIFY2(text.contains(QLatin1String(row)), row);
     QVERIFY(text.contains(QStringLiteral("68,391.50 cfm")));
-    QVERIFY(text.contains(QStringLiteral("(selected)")));
+    QVERIFY(text.contains(QStringLiteral("R2 Cycling System *")));
 }
 
 void TestCliRun::questionsAreAnsweredSafelyUnlessYes() {
-    // A file with a motor power beyond its limit: the reader asks whether to continue.
-    QFile source(fixture("fan_pa_m3h_euro.KVX"));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray bytes = source.readAll();
-    const QByteArray line = "P005=A1-05=75.0;";
-    QVERIFY(bytes.contains(line));
-    bytes.replace(line, "P005=A1-05=9999.0;");
+    // A file with hours per day beyond their limit: the reader asks whether to continue.
     QTemporaryDir folder;
-    const QString path = folder.filePath("out-of-range.KVX");
-    QFile target(path);
-    QVERIFY(target.open(QIODevice::WriteOnly));
-    target.write(bytes);
-    target.close();
+    const QString path = editedCopy(fanExample(), "P001=A1-01=24;", "P001=A1-01=99;",
+                                    folder.filePath("out-of-range.KVX"));
+    QVERIFY(!path.isEmpty());
 
     const Run safe = runCli({"calc", path});
     QCOMPARE(safe.exitCode, 1); // Abort ends the open
-    QVERIFY(safe.err.contains("Motor Power out of range!"));
+    QVERIFY(safe.err.contains("Hours per day out of range!"));
 
     const Run yes = runCli({"calc", path, "--yes"});
     QCOMPARE(yes.exitCode, 0);
     const QJsonObject json = yes.jsonLines().front();
+    QCOMPARE(json["fields"].toObject()["A101"].toString(), QStringLiteral("24"));
     const QJsonArray messages = json["messages"].toArray();
     int outOfRange = 0;
     for (const QJsonValue& message : messages)

@@ -83,8 +83,10 @@ private slots:
 
     void saveAsForcesTheExtension_data();
     void saveAsForcesTheExtension();
+    void saveToKeepsTheNameAsGiven();
     void saveAsProposesAName_data();
     void saveAsProposesAName();
+    void filterPatternsInEveryCase();
     void titleAfterACancelledSaveAs_data();
     void titleAfterACancelledSaveAs();
     void saveTwiceWritesWithoutADialog();
@@ -156,6 +158,20 @@ void TestAnalysisFiles::saveAsForcesTheExtension() {
     QCOMPARE(withAnalysisExtension(s.path(typed)), expected);
 }
 
+void TestAnalysisFiles::saveToKeepsTheNameAsGiven() {
+    FilesSession s;
+    s.startFan();
+    const QString given = s.path(QStringLiteral("plant.kvx"));
+    QVERIFY(s.files.saveTo(given));
+    QVERIFY(QFileInfo(given).isFile());
+    QVERIFY(!QFileInfo::exists(s.path(QStringLiteral("plant.KVX"))));
+    QVERIFY(fileBytes(given).startsWith("[FILE INFO]\r\n"));
+    QCOMPARE(s.files.currentFile(), given);
+    QCOMPARE(s.files.recentFiles().first(), given);
+    QVERIFY(!s.modified());
+    QVERIFY(s.messages().isEmpty());
+}
+
 void TestAnalysisFiles::saveAsProposesAName_data() {
     QTest::addColumn<QString>("project");
     QTest::addColumn<bool>("savedBefore");
@@ -180,9 +196,25 @@ void TestAnalysisFiles::saveAsProposesAName() {
     const ScriptedPrompter::FileRequest request = s.prompter.fileRequests().last();
     QVERIFY(request.save);
     QCOMPARE(request.suggestedName, proposed);
+#ifdef Q_OS_WIN
     QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX)"));
     QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
              QStringLiteral("Analysen (*.KVX);;Text (*.txt)"));
+#else
+    // File names are case-sensitive here: the dialogs show "a.kvx" as well as "b.KVX".
+    QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX *.kvx)"));
+    QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
+             QStringLiteral("Analysen (*.KVX *.kvx);;Text (*.txt *.TXT)"));
+#endif
+}
+
+void TestAnalysisFiles::filterPatternsInEveryCase() {
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX")), QStringLiteral("*.KVX *.kvx"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.pdf")), QStringLiteral("*.pdf *.PDF"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX;*.Txt")),
+             QStringLiteral("*.KVX *.kvx *.Txt *.TXT *.txt"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*")), QStringLiteral("*"));
+    QCOMPARE(patternsInEveryCase(QString()), QString());
 }
 
 void TestAnalysisFiles::titleAfterACancelledSaveAs_data() {
@@ -251,6 +283,7 @@ void TestAnalysisFiles::replaceQuestion() {
     QCOMPARE(s.prompter.messages().size(), 1);
     const PromptMessage& question = s.prompter.messages().first();
     QCOMPARE(question.text, QDir::toNativeSeparators(plant) + replaceText);
+    QCOMPARE(question.subject, QDir::toNativeSeparators(plant));
     QCOMPARE(question.kind, PromptKind::Warning);
     QCOMPARE(question.buttons, PromptButtons::YesNo);
     QCOMPARE(s.workflow.windowCaption(), fullTitle);

@@ -35,6 +35,8 @@ private slots:
     void reformatNumberText();
     void plainTextRoundsAsTheFieldsDo_data();
     void plainTextRoundsAsTheFieldsDo();
+    void wellFormedNumberText_data();
+    void wellFormedNumberText();
 };
 
 void TestNumberText::parse_data() {
@@ -237,6 +239,48 @@ void TestNumberText::plainTextRoundsAsTheFieldsDo() {
     QCOMPARE(plainNumberText(x, decimals), plain);
     // The grouped text of notation 1 is the same number: only the separators differ.
     QCOMPARE(numberText(1).FormatDecimals(x, decimals).remove(u','), plain);
+}
+
+void TestNumberText::wellFormedNumberText_data() {
+    QTest::addColumn<int>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wellFormed");
+
+    // clang-format off
+    QTest::newRow("whole")                  << 1 << "12"           << true;
+    QTest::newRow("decimals")               << 1 << "0.15"         << true;
+    QTest::newRow("grouped")                << 1 << "1,234,567.5"  << true;
+    QTest::newRow("long ungrouped")         << 1 << "1234567"      << true;
+    QTest::newRow("leading point")          << 1 << ".5"           << true;
+    QTest::newRow("trailing point")         << 1 << "12."          << true;
+    QTest::newRow("notation 2 grouped")     << 2 << "1.234,5"      << true;
+    QTest::newRow("notation 2 decimal")     << 2 << "0,15"         << true;
+    QTest::newRow("empty")                  << 1 << ""             << false;
+    QTest::newRow("point alone")            << 1 << "."            << false;
+    QTest::newRow("letters")                << 1 << "abc"          << false;
+    QTest::newRow("trailing letters")       << 1 << "12abc"        << false;
+    QTest::newRow("decimal comma")          << 1 << "0,15"         << false;
+    QTest::newRow("zero group")             << 1 << "0,150"        << false;
+    QTest::newRow("short group")            << 1 << "1,23"         << false;
+    QTest::newRow("long group")             << 1 << "1,2345"       << false;
+    QTest::newRow("first group too long")   << 1 << "1234,567"     << false;
+    QTest::newRow("leading separator")      << 1 << ",123"         << false;
+    QTest::newRow("trailing separator")     << 1 << "1,"           << false;
+    QTest::newRow("grouped decimals")       << 1 << "1.234,5"      << false;
+    QTest::newRow("two points")             << 1 << "1.2.3"        << false;
+    QTest::newRow("sign")                   << 1 << "-5"           << false;
+    QTest::newRow("double sign")            << 1 << "--5"          << false;
+    QTest::newRow("exponent")               << 1 << "1e40"         << false;
+    QTest::newRow("blank")                  << 1 << " 5"           << false;
+    QTest::newRow("notation 2 point")       << 2 << "12.5"         << false;
+    // clang-format on
+}
+
+void TestNumberText::wellFormedNumberText() {
+    QFETCH(int, notation);
+    QFETCH(QString, text);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(numberText(notation).isWellFormed(text), wellFormed);
 }
 
 #include "tst_numbertext.moc"

@@ -62,6 +62,8 @@ private slots:
     void outOfRangeIndexIsFirstUnit();
     void activeTexts_data();
     void activeTexts();
+    void baseUnitTexts_data();
+    void baseUnitTexts();
     void noApplicationPassesPressureAndFlowThrough();
     void currencyPerPowerText_data();
     void currencyPerPowerText();
@@ -319,6 +321,32 @@ void TestUnitConversion::activeTexts() {
     units.fanPressure = units.fanFlow = units.pumpPressure = units.pumpFlow = units.power = index;
     QCOMPARE(activeCaption(quantity, application, units), caption);
     QCOMPARE(activeUnitText(quantity, application, units), text);
+}
+
+void TestUnitConversion::baseUnitTexts_data() {
+    QTest::addColumn<Application>("application");
+    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fan pressure") << Application::Fan << Quantity::Pressure << "in.wg";
+    QTest::newRow("fan flow") << Application::Fan << Quantity::Flow << "cfm";
+    // Not the first unit of its table, which is PSI.
+    QTest::newRow("pump pressure") << Application::Pump << Quantity::Pressure << "ft.wg";
+    QTest::newRow("pump flow") << Application::Pump << Quantity::Flow << "GPM";
+    QTest::newRow("power") << Application::Pump << Quantity::Power << "HP";
+    QTest::newRow("no application") << Application::None << Quantity::Flow << "";
+}
+
+void TestUnitConversion::baseUnitTexts() {
+    QFETCH(Application, application);
+    QFETCH(Quantity, quantity);
+    QFETCH(QString, text);
+    QCOMPARE(baseUnitText(quantity, application), text);
+    // Whatever the user's units, the base unit converts with the factor 1.
+    if (!text.isEmpty()) {
+        UnitSettings base;
+        base.pumpPressure = 1;
+        QCOMPARE(activeUnitText(quantity, application, base), text);
+    }
 }
 
 void TestUnitConversion::noApplicationPassesPressureAndFlowThrough() {

@@ -1,0 +1,74 @@
+#include "gui/ReportCommands.h"
+
+#include "gui/DesktopSession.h"
+#include "gui/GuiPrompter.h"
+#include "gui/dialogs/PropertiesDialog.h"
+#include "gui/dialogs/ReportDialogs.h"
+#include "report/MailClient.h"
+#include "report/ReportRenderer.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace wattmere {
+
+ReportCommands::ReportCommands(DesktopSession& session, QWidget& window)
+    : QObject(&window), m_session(session), m_window(window), m_mail(desktopMailClient()) {}
+
+ReportCommands::~ReportCommands() = default;
+
+QPrinter& ReportCommands::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void ReportCommands::setMailClient(std::unique_ptr<MailClient> client) {
+    m_mail = std::move(client);
+}
+
+void ReportCommands::preview() {
+    const ReportTemplate prepared = m_session.outputs.prepareReport();
+    ReportPreviewDialog dialog(prepared, m_session.outputs.locale(), printer(), &m_window);
+    dialog.exec();
+}
+
+void ReportCommands::print() {
+    const ReportTemplate prepared = m_session.outputs.prepareReport();
+    QPrintDialog dialog(&printer(), &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Failures while printing end the command without a message.
+    printReport(prepared, printer(), QDate::currentDate(), m_session.outputs.locale());
+}
+
+void ReportCommands::printerSetup() {
+    QPageSetupDialog dialog(&printer(), &m_window);
+    dialog.exec();
+}
+
+void ReportCommands::exportPdf() {
+    m_session.outputs.ExportButtonClick(m_session.prompter);
+}
+
+void ReportCommands::email() {
+    const MailDraft draft = m_session.outputs.EmailButtonClick();
+    EmailReportDialog dialog(draft, m_mailMessage, &m_window);
+    connect(&dialog, &EmailReportDialog::createMail, this,
+            [this, &dialog](const MailRequest& request) {
+                m_session.outputs.CreateMailClick(request, *m_mail, m_session.prompter,
+                                                  [&dialog] { dialog.mailFinished(); });
+            });
+    dialog.exec();
+    m_mailMessage = dialog.message();
+}
+
+void ReportCommands::editReport() {
+    // "&Edit Report" opens the report layout page of the program setup.
+    if (auto* prompter = dynamic_cast<GuiPrompter*>(&m_session.prompter))
+        prompter->setNextProgramSetupPage(PropertiesDialog::reportLayoutPage);
+    m_session.workflow.ProgramSetupClick();
+}
+
+} // namespace wattmere

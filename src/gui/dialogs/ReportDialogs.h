@@ -1,0 +1,57 @@
+#pragma once
+// The report's own windows: the preview of the prepared report and the e-mail dialog.
+
+#include "gui/Captions.h"
+#include "report/MailClient.h"
+#include "report/ReportOutputs.h"
+#include "report/ReportTemplate.h"
+
+#include <QDialog>
+#include <QLocale>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPrinter;
+class QPrintPreviewWidget;
+class QPushButton;
+
+namespace wattmere {
+
+// The prepared report on screen: print, zoom and page navigation; no export and no save.
+class ReportPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreviewDialog(const ReportTemplate& prepared, const QLocale& locale, QPrinter& printer,
+                        QWidget* parent = nullptr);
+
+private:
+    Captions m_captions{staticMetaObject.className()};
+    const ReportTemplate& m_prepared;
+    QLocale m_locale;
+    QPrintPreviewWidget* m_preview = nullptr;
+};
+
+// "E-mail Report": recipient, subject and message; "Create e-mail" hands the report to the
+// mail program and shows its progress in the status line.
+class EmailReportDialog : public QDialog {
+    Q_OBJECT
+public:
+    EmailReportDialog(const MailDraft& draft, const QString& message, QWidget* parent = nullptr);
+    QString message() const;
+    // The mail has been handed over (or failed): the dialog closes.
+    void mailFinished();
+
+signals:
+    void createMail(const MailRequest& request);
+
+private:
+    Captions m_captions{staticMetaObject.className()};
+    QLineEdit* m_recipient = nullptr;
+    QLineEdit* m_subject = nullptr;
+    QPlainTextEdit* m_message = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_create = nullptr;
+};
+
+} // namespace wattmere
