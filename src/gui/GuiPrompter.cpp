@@ -54,6 +54,9 @@ PromptAnswer GuiPrompter::ask(const PromptMessage& message) {
     QMessageBox box(iconOf(message.kind),
                     m_boxTexts.lookUpText(QString::fromLatin1(titleKey(message.kind))),
                     message.text, QMessageBox::NoButton, m_window);
+    // The program's text stays as it is; the system's reason for a failure goes below it.
+    if (!message.detail.isEmpty())
+        box.setInformativeText(message.detail);
     const auto add = [&](const char* key, QMessageBox::ButtonRole role) {
         return box.addButton(m_boxTexts.lookUpText(QString::fromLatin1(key)), role);
     };
