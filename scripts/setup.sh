@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing and packaging need
+# (dpkg-dev and file: the dependencies of the Debian package, from the libraries it links;
+# desktop-file-utils and appstream: the validators of the menu entry and the metadata;
+# clang, its sanitizer and fuzzer runtimes and llvm's symbolizer: the sanitizer pass of the tests
+# and the fuzz targets).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -9,7 +13,9 @@ packages=(
     qt6-qpa-plugins libqt6opengl6-dev libgl-dev
     libbenchmark-dev
     xvfb xauth
-    poppler-utils fonts-dejavu-core
+    poppler-utils fonts-dejavu-core qt6-translations-l10n
+    dpkg-dev file desktop-file-utils appstream
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -26,12 +26,12 @@
     <message>
         <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
         <comment>IDS_05</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie Umrichterleistung und Wellenleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Wellenleistung sein! Bitte geben Sie FU-Leistung und Wellenleistung erneut ein.</translation>
     </message>
     <message>
         <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
         <comment>IDS_06</comment>
-        <translation>Die Umrichterleistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie Umrichterleistung oder Motorleistung erneut ein.</translation>
+        <translation>Die FU-Leistung muss größer oder gleich der Motorleistung sein! Bitte geben Sie FU-Leistung oder Motorleistung erneut ein.</translation>
     </message>
     <message>
         <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
         <comment>IDS_20</comment>
-        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Lastprofil-Ansicht zu gelangen.</translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Arbeitszyklus-Ansicht zu gelangen.</translation>
     </message>
     <message>
         <source>Save project before closing?</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Restore default values for duty cycle fields, continue?</source>
         <comment>IDS_32</comment>
-        <translation>Standardwerte für die Felder des Lastprofils wiederherstellen, fortfahren?</translation>
+        <translation>Standardwerte für die Felder des Arbeitszyklus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Restore default values for advanced mode, continue?</source>
@@ -371,7 +371,7 @@
     <message>
         <source>Total 2 Speed Motor Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_102</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Calculation Error, please check entry.</source>
@@ -828,11 +828,6 @@ Beispiele:
         <translation>beantwortet mit %1 (--yes)</translation>
     </message>
     <message>
-        <source>cannot create a temporary folder: %1</source>
-        <comment>CLI_NoTemporaryFolder</comment>
-        <translation>kann keinen temporären Ordner anlegen: %1</translation>
-    </message>
-    <message>
         <source>Analysis: %1</source>
         <comment>CLI_AnalysisOf</comment>
         <translation>Analyse: %1</translation>
@@ -1066,6 +1061,97 @@ Beispiele:
         <source>selected in a new analysis</source>
         <comment>CLI_NoteSelected</comment>
         <translation>in einer neuen Analyse gewählt</translation>
+    </message>
+    <message>
+        <source>Report:
+  wattmere-cli report (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.pdf
+  wattmere-cli report FILE.KVX ... [OPTIONS] -d FOLDER
+  Works each analysis as calc does (the same edits and checks), then writes its energy
+  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file's name. The
+  report's texts follow --lang; its numbers are the window's own. Each report written is
+  named on standard output.
+  --charts LIST        the charts in the report, 1 duty cycle, 2 fan or pump and control
+                       curve, 3 power required, 4 energy consumption, 5 simple payback
+                       (default 1,2,3,4,5; none for no chart pages)
+  --logo FILE          the company logo (PNG, JPEG or SVG)
+  --company TEXT       the company information; \n starts a new line
+  --prepared-by TEXT   who prepared the report; \n starts a new line
+  --no-customer-block  leave the customer's address out
+  --no-main-logo       leave the program's logo out
+  Example:
+  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/plant1.pdf
+</source>
+        <comment>CLI_HelpReport</comment>
+        <translation>Bericht:
+  wattmere-cli report (DATEI.KVX | --new fan|pump) [OPTIONEN] -o AUSGABE.pdf
+  wattmere-cli report DATEI.KVX ... [OPTIONEN] -d ORDNER
+  Bearbeitet jede Analyse wie calc (dieselben Eingaben und Prüfungen) und schreibt dann
+  ihren Energieanalyse-Bericht als PDF: nach AUSGABE.pdf oder in ORDNER mit dem Namen der
+  Analysedatei. Die Texte des Berichts folgen --lang; seine Zahlen sind die des Fensters.
+  Jeder geschriebene Bericht wird auf der Standardausgabe genannt.
+  --charts LISTE       die Diagramme im Bericht: 1 Arbeitszyklus, 2 Ventilator- oder
+                       Pumpen- und Regelkurve, 3 benötigte Leistung, 4 Energieverbrauch,
+                       5 einfache Amortisation (Vorgabe 1,2,3,4,5; none ohne Diagrammseiten)
+  --logo DATEI         das Firmenlogo (PNG, JPEG oder SVG)
+  --company TEXT       die Firmenangaben; \n beginnt eine neue Zeile
+  --prepared-by TEXT   wer den Bericht erstellt hat; \n beginnt eine neue Zeile
+  --no-customer-block  ohne die Anschrift des Kunden
+  --no-main-logo       ohne das Logo des Programms
+  Beispiel:
+  wattmere-cli report anlage1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+               -o /tmp/anlage1.pdf
+</translation>
+    </message>
+    <message>
+        <source>--charts %1: a list of the charts 1 to 5, such as 1,3,5, or none</source>
+        <comment>CLI_ChartsNeedNumbers</comment>
+        <translation>--charts %1: eine Liste der Diagramme 1 bis 5, etwa 1,3,5, oder none</translation>
+    </message>
+    <message>
+        <source>--logo needs a picture file</source>
+        <comment>CLI_LogoNeedsFile</comment>
+        <translation>--logo braucht eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>-d needs a folder</source>
+        <comment>CLI_FolderNeedsName</comment>
+        <translation>-d braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>report needs either -o OUT.pdf or -d FOLDER</source>
+        <comment>CLI_ReportNeedsOutput</comment>
+        <translation>report braucht entweder -o AUSGABE.pdf oder -d ORDNER</translation>
+    </message>
+    <message>
+        <source>-o OUT.pdf takes one analysis; use -d FOLDER for several</source>
+        <comment>CLI_ReportOneFileOrFolder</comment>
+        <translation>-o AUSGABE.pdf nimmt eine Analyse; für mehrere -d ORDNER verwenden</translation>
+    </message>
+    <message>
+        <source>-o %1: the name of a report ends in .pdf</source>
+        <comment>CLI_ReportOutputExtension</comment>
+        <translation>-o %1: der Name eines Berichts endet auf .pdf</translation>
+    </message>
+    <message>
+        <source>-d %1: there is no such folder</source>
+        <comment>CLI_ReportFolderMissing</comment>
+        <translation>-d %1: diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>--logo %1: there is no such file</source>
+        <comment>CLI_LogoMissing</comment>
+        <translation>--logo %1: diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: no report, the analysis was refused: %2</source>
+        <comment>CLI_ReportRefused</comment>
+        <translation>%1: kein Bericht, die Analyse wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the report was not written: %2</source>
+        <comment>CLI_ReportNotWritten</comment>
+        <translation>%1: der Bericht wurde nicht geschrieben: %2</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1555,7 @@ Beispiele:
     <message>
         <source>Inlet Guide Vanes</source>
         <comment>Inlet_Guide_Vane_Word</comment>
-        <translation>Drallregler</translation>
+        <translation>Vordrallregler</translation>
     </message>
     <message>
         <source>Fan/Control Curve</source>
@@ -1539,7 +1625,7 @@ Beispiele:
     <message>
         <source>Inlet Guide Vane System</source>
         <comment>Inlet_Guide_Vane_System</comment>
-        <translation>Drallregler-System</translation>
+        <translation>Vordrallregler-System</translation>
     </message>
     <message>
         <source> * = System Design Limits</source>
@@ -1585,6 +1671,96 @@ Beispiele:
         <source>Design Flow:</source>
         <comment>Flow_Label_Step1</comment>
         <translation>Auslegungsvolumenstrom:</translation>
+    </message>
+    <message>
+        <source>Constant Volume</source>
+        <comment>Constant_Volume_Word</comment>
+        <translation>Konstanter Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <comment>Cycling_Word</comment>
+        <translation>Taktbetrieb</translation>
+    </message>
+    <message>
+        <source>2 pole/4 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_01</comment>
+        <translation>2-polig/4-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/8 pole (100%/50% speed)</source>
+        <comment>Selection_Mtr_02</comment>
+        <translation>4-polig/8-polig (100 %/50 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>4 pole/6 pole (100%/67% speed)</source>
+        <comment>Selection_Mtr_03</comment>
+        <translation>4-polig/6-polig (100 %/67 % Drehzahl)</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>Chart_Selection_DutyCycle</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>Chart_Selection_Power</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <comment>Chart_Selection_Energy</comment>
+        <translation>Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Simple Payback</source>
+        <comment>Chart_Selection_Payback</comment>
+        <translation>Einfache Amortisation</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>Flow_Caption</comment>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <comment>Check_Word</comment>
+        <translation>Prüfung:</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>Control_Word</comment>
+        <translation>Regelkurve</translation>
+    </message>
+    <message>
+        <source>Surge</source>
+        <comment>Surge_Word</comment>
+        <translation>Pumpgrenze</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <comment>Drive_Word</comment>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <comment>PowerRequired_Title</comment>
+        <translation>Benötigte Leistung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Required</source>
+        <comment>AnnualEnergy_Title</comment>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <comment>Payback_Title</comment>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>DutyCycle_Title</comment>
+        <translation>Arbeitszyklus</translation>
     </message>
 </context>
 </TS>

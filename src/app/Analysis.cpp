@@ -72,13 +72,13 @@ void Analysis::applyApplicationCaptions() {
     for (Series id :
          {Series::PointSeries2, Series::PointSeries2A, Series::PointSeries5A, Series::PointSeries4})
         edit.series(id).title = curveWord;
-    const std::pair<Chart, const char*> titled[] = {{Chart::PowerChart1, "Power Required"},
-                                                    {Chart::PowerChart2, "Annual Energy Required"},
-                                                    {Chart::PayBackChart1, "Payback"},
-                                                    {Chart::DutyChart3, "Duty Cycle"}};
+    const std::pair<Chart, const char*> titled[] = {{Chart::PowerChart1, "PowerRequired_Title"},
+                                                    {Chart::PowerChart2, "AnnualEnergy_Title"},
+                                                    {Chart::PayBackChart1, "Payback_Title"},
+                                                    {Chart::DutyChart3, "DutyCycle_Title"}};
     for (const auto& [id, title] : titled) {
         ChartState& chart = edit.chart(id);
-        chart.titleLines = QStringList{QString::fromLatin1(title)};
+        chart.titleLines = QStringList{m_model.word(title)};
         if (id != Chart::PayBackChart1)
             chart.bottom.title = flowPercent;
     }

@@ -4,6 +4,8 @@
 #include "params/ParameterTable.h"
 #include "units/UnitTables.h"
 
+#include <tuple>
+
 namespace wattmere {
 
 AnalysisModel::AnalysisModel(Prompter& prompter)
@@ -12,6 +14,43 @@ AnalysisModel::AnalysisModel(Prompter& prompter)
 void AnalysisModel::setLanguage(Language language) {
     m_strings.setLanguage(language);
     m_words.setLanguage(language);
+    applyWordCaptions();
+}
+
+void AnalysisModel::applyWordCaptions() {
+    const std::pair<Choice, const char*> choices[] = {
+        {Choice::R1, "Constant_Volume_Word"},
+        {Choice::R2, "Cycling_Word"},
+        {Choice::R5, "Inlet_Guide_Vane_Word"},
+        {Choice::SELECTION_MTR_01, "Selection_Mtr_01"},
+        {Choice::SELECTION_MTR_02, "Selection_Mtr_02"},
+        {Choice::SELECTION_MTR_03, "Selection_Mtr_03"},
+        {Choice::G1, "Chart_Selection_DutyCycle"},
+        {Choice::G3, "Chart_Selection_Power"},
+        {Choice::G4, "Chart_Selection_Energy"},
+        {Choice::G5, "Chart_Selection_Payback"},
+    };
+    for (const auto& [id, key] : choices)
+        m_window.setCaption(id, word(key));
+    m_window.setCaption(Label::Label11, word("Flow_Caption"));
+    m_window.setCaption(Label::NOTE1, word("Check_Word"));
+    // The series titles, with the blank their design gives some of them.
+    const std::tuple<Series, const char*, bool> titles[] = {
+        {Series::PointSeries1, "Control_Word", true},
+        {Series::PointSeries1A, "Control_Word", true},
+        {Series::PointSeries5, "Control_Word", true},
+        {Series::PointSeries3, "Control_Word", true},
+        {Series::SurgeSeries3, "Surge_Word", true},
+        {Series::SurgeSeries1, "Surge_Word", false},
+        {Series::SurgeSeries2, "Surge_Word", false},
+        {Series::SurgeSeries4, "Surge_Word", false},
+        {Series::PowerRequired_Drive, "Drive_Word", false},
+        {Series::PowerRequired_Anu_Drive, "Drive_Word", false},
+        {Series::PaybackChart, "Savings_Word", false},
+    };
+    ChartEdit edit(m_window);
+    for (const auto& [id, key, blank] : titles)
+        edit.series(id).title = word(key) + (blank ? QStringLiteral(" ") : QString());
 }
 
 void AnalysisModel::defineParameterTable(bool redefine) {

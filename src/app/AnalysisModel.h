@@ -58,7 +58,7 @@ public:
     void setSeparators(SeparatorPair separators);
 
     // The analysis window's own string table and its hidden word labels follow the window's
-    // language together.
+    // language together, and so do the captions of the window's design that code sets.
     void setLanguage(Language language);
     QString text(const char* key) const { return m_strings.lookUpText(QLatin1StringView(key)); }
     QString word(const char* label) const { return m_words.lookUpText(QLatin1StringView(label)); }
@@ -156,6 +156,10 @@ private:
         }
     };
     void showNumber(Label id, double value, int decimals, QStringView prefix, bool blank);
+
+    // The captions of choices and the titles of series that are the same for a fan and a
+    // pump, from the word labels.
+    void applyWordCaptions();
 
     Prompter& m_prompter;
     WindowState m_window;

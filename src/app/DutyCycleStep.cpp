@@ -12,9 +12,6 @@ namespace {
 // Band entries count only with their first five characters, as the labels show them.
 constexpr int bandTextLength = 5;
 
-// The caption of the duty cycle's graph page, which titles all three duty charts.
-const char* const dutyPageCaption = "Duty Cycle";
-
 } // namespace
 
 DutyCycleStep::DutyCycleStep(AnalysisModel& model, CalculationState& state)
@@ -93,11 +90,12 @@ void DutyCycleStep::showDutyCharts(bool complete) {
     dutyScreenBars.brush = complete ? BrushStyle::Solid : BrushStyle::DiagonalCross;
     const QString flowTitle = m_model.word("Flow_Word");
     const QString timeTitle = m_model.word("Time_Word");
-    const QLatin1StringView title(dutyPageCaption);
+    // The duty cycle's page title titles all three duty charts.
+    const QString title = m_model.word("DutyCycle_Title");
     for (Chart id : {Chart::DutyChart, Chart::DutyChart3, Chart::DutyCycleChart}) {
         ChartState& chart = edit.chart(id);
         if (chart.titleLines.size() != 1 || chart.titleLines.front() != title)
-            chart.titleLines = QStringList{QString(title)};
+            chart.titleLines = QStringList{title};
         chart.bottom.title = flowTitle;
         chart.left.title = timeTitle;
     }

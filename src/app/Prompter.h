@@ -26,6 +26,8 @@ struct PromptMessage {
     // The path a composed text begins with, when it names one ("<path>File already exists!
     // ..."), so that a report without a dialog can set the two apart; empty otherwise.
     QString subject{};
+    // The system's reason for a failure, shown after the text; empty for most messages.
+    QString detail{};
 };
 
 // The program setup overview shown before a new analysis: the settings in force, as the

@@ -464,11 +464,12 @@ void Workflow::ProgramSetupClick() {
     if (dialog) {
         m_options = saveOptions(m_store, *dialog, m_options);
         applyOptions();
-        return;
+    } else {
+        // A cancelled dialog leaves the settings in force, which may be those of an opened file.
+        setIntroductionTicked(m_options.L8);
+        m_analysis.switchLanguage(m_options.language);
     }
-    // A cancelled dialog leaves the settings in force, which may be those of an opened file.
-    setIntroductionTicked(m_options.L8);
-    m_analysis.switchLanguage(m_options.language);
+    emit optionsApplied();
 }
 
 // --- Graph pages.

@@ -124,6 +124,9 @@ signals:
     void screenChanged();
     void captionChanged(const QString& caption);
     void introductionTickedChanged(bool ticked);
+    // The program setup has closed: the options in force may name another language or
+    // notation.
+    void optionsApplied();
 
 private:
     void startAnalysis(Application application);

@@ -58,8 +58,6 @@ QString checkSaveCommand(const CliOptions& options, const CliTexts& texts) {
 
 int runCalcCommand(const CliOptions& options, CliIo& io) {
     CliBatch batch(options);
-    if (!batch.isReady(io.err, io.texts))
-        return ExitRefused;
     CliStatus worst = CliStatus::Done;
     // Every analysis gives one result, refused or not, so that each line of the output
     // belongs to the file in the same place of the command line.
@@ -87,8 +85,6 @@ int runSaveCommand(const CliOptions& options, CliIo& io) {
         return ExitUsage;
     }
     CliBatch batch(options);
-    if (!batch.isReady(io.err, io.texts))
-        return ExitRefused;
     CliSession session(options, options.files.value(0), batch, io.err, io.texts);
     if (workAnalysis(session, options))
         session.saveTo(options.output);

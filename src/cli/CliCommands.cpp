@@ -2,6 +2,7 @@
 
 #include "cli/AnalysisCommands.h"
 #include "cli/FieldsCommand.h"
+#include "cli/ReportCommand.h"
 
 namespace wattmere {
 
@@ -17,6 +18,8 @@ constexpr CliCommandInfo commands[] = {
      runSaveCommand},
     {"fields", CliCommand::Fields, OptionNew | OptionUnits | OptionFormat, CliFormat::Text,
      checkFieldsCommand, runFieldsCommand},
+    {"report", CliCommand::Report, analysisOptions | OptionOutput | OptionReport, CliFormat::Text,
+     checkReportCommand, runReportCommand, true},
 };
 
 } // namespace

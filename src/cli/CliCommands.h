@@ -32,6 +32,7 @@ enum CliOptionFlag : unsigned {
     OptionFormat = 1u << 4,
     OptionAnswers = 1u << 5, // --yes and --strict
     OptionOutput = 1u << 6,
+    OptionReport = 1u << 7, // the report's contents, -d
 };
 
 struct CliCommandInfo {
@@ -43,6 +44,9 @@ struct CliCommandInfo {
     QString (*check)(const CliOptions& options, const CliTexts& texts);
     // Runs the command; returns its CliExit.
     int (*run)(const CliOptions& options, CliIo& io);
+    // The command draws (charts, a report): it needs the GUI application, offscreen when
+    // there is no display.
+    bool draws = false;
 };
 
 // One line of the command line's own to standard error: "wattmere-cli: <text>".

@@ -158,6 +158,43 @@ bool Parser::option(const QString& argument) {
     } else if (argument == u"--strict") {
         given(OptionAnswers, argument);
         options.strict = true;
+    } else if (argument == u"--charts") {
+        given(OptionReport, argument);
+        value(text);
+        options.report.charts.clear();
+        // "none" gives a report without chart pages.
+        for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
+            if (text.trimmed() == u"none")
+                break;
+            bool ok = false;
+            const int chart = item.trimmed().toInt(&ok);
+            if (!ok || chart < 1 || chart > 5 || options.report.charts.contains(chart))
+                return fail(t("CLI_ChartsNeedNumbers").arg(text));
+            options.report.charts.append(chart);
+        }
+        if (text.trimmed() != u"none" && options.report.charts.isEmpty())
+            return fail(t("CLI_ChartsNeedNumbers").arg(text));
+    } else if (argument == u"--logo") {
+        given(OptionReport, argument);
+        if (!value(options.report.logoFile) || options.report.logoFile.isEmpty())
+            return fail(t("CLI_LogoNeedsFile"));
+    } else if (argument == u"--company" || argument == u"--prepared-by") {
+        given(OptionReport, argument);
+        value(text);
+        // A "\n" typed on the command line starts a new line of the block.
+        const QStringList lines =
+            text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(u'\n');
+        (argument == u"--company" ? options.report.companyInfo : options.report.preparedBy) = lines;
+    } else if (argument == u"--no-customer-block") {
+        given(OptionReport, argument);
+        options.report.customerBlock = false;
+    } else if (argument == u"--no-main-logo") {
+        given(OptionReport, argument);
+        options.report.mainLogo = false;
+    } else if (argument == u"-d" || argument == u"--folder") {
+        given(OptionReport, argument);
+        if (!value(options.report.folder) || options.report.folder.isEmpty())
+            return fail(t("CLI_FolderNeedsName"));
     } else if (argument == u"-o" || argument == u"--output") {
         given(OptionOutput, argument);
         if (!value(options.output) || options.output.isEmpty())

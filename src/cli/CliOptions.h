@@ -16,7 +16,7 @@
 namespace wattmere {
 
 // Help and Version are options of their own; the others are the subcommands of CliCommands.
-enum class CliCommand { Help, Version, Calc, Save, Fields };
+enum class CliCommand { Help, Version, Calc, Save, Fields, Report };
 enum class CliFormat { Json, Text };
 
 // One user action applied to the analysis, in the order given.
@@ -29,6 +29,17 @@ struct ClickChoice {
 };
 using CliEdit = std::variant<SetField, ClickChoice>;
 
+// What the report of the report command holds, as the program's report options would say.
+struct CliReportChoices {
+    QList<int> charts{1, 2, 3, 4, 5}; // --charts: the chart pictures 1..5 in the report
+    QString logoFile;                 // --logo: the company logo
+    QStringList companyInfo;          // --company, lines split at "\n"
+    QStringList preparedBy;           // --prepared-by, lines split at "\n"
+    bool customerBlock = true;        // --no-customer-block turns it off
+    bool mainLogo = true;             // --no-main-logo turns it off
+    QString folder;                   // -d: one PDF per analysis in this folder
+};
+
 struct CliOptions {
     CliCommand command = CliCommand::Help;
     QStringList files;                              // analyses to open, as given, in order
@@ -39,7 +50,8 @@ struct CliOptions {
     Language language = Language::English;          // --lang en|de
     bool answerYes = false;                         // --yes: questions get Yes
     bool strict = false;                            // --strict: warnings are errors
-    QString output;                                 // save: -o OUT.KVX
+    QString output;                                 // save: -o OUT.KVX; report: -o OUT.pdf
+    CliReportChoices report;                        // report: its contents and -d
 };
 
 struct CliParseResult {

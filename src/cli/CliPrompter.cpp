@@ -3,9 +3,12 @@
 namespace wattmere {
 
 QString shownText(const PromptMessage& message) {
-    if (message.subject.isEmpty() || !message.text.startsWith(message.subject))
-        return message.text;
-    return message.subject + QStringLiteral(": ") + message.text.mid(message.subject.size());
+    QString text = message.text;
+    if (!message.subject.isEmpty() && text.startsWith(message.subject))
+        text = message.subject + QStringLiteral(": ") + text.mid(message.subject.size());
+    if (!message.detail.isEmpty())
+        text += QStringLiteral(" (") + message.detail + u')';
+    return text;
 }
 
 void CliPrompter::print(const QString& text) {

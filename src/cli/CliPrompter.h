@@ -40,7 +40,8 @@ private:
 };
 
 // The text a message shows, with the path it is about set apart from it ("<path>: File
-// already exists! ..." rather than the two run together).
+// already exists! ..." rather than the two run together) and the system's reason for a
+// failure after it ("FILE ERROR ! (No space left on device)").
 QString shownText(const PromptMessage& message);
 
 } // namespace wattmere

@@ -61,17 +61,8 @@ Choice selectionDeriving(Field id) {
 
 } // namespace
 
-bool CliSettingsFolder::isReady(QTextStream& errors, const CliTexts& texts) const {
-    if (m_folder.isValid())
-        return true;
-    errors << "wattmere-cli: " << texts("CLI_NoTemporaryFolder").arg(m_folder.errorString())
-           << '\n';
-    errors.flush();
-    return false;
-}
-
-CliBatch::CliBatch(const CliOptions& options)
-    : m_store(m_folder.settingsFile()), m_common(wattmere::commonTexts()) {
+CliBatch::CliBatch(const CliOptions& options, Charts charts)
+    : m_store(SettingsStore::inMemory()), m_common(wattmere::commonTexts()), m_charts(charts) {
     ApplyLanguageSetting(batchOptions(options), m_common);
 }
 
@@ -84,8 +75,7 @@ CliSession::CliSession(const CliOptions& options, const QString& file, CliBatch&
       m_analysis(m_prompter), m_files(m_workflow, batch.store(), batch.commonTexts()),
       m_workflow(m_analysis, m_files, m_programOptions, batch.store()) {
     m_prompter.setContext(file);
-    // Nothing draws a chart here: the results, labels and texts are all there is to report.
-    m_analysis.window().setChartsShown(false);
+    m_analysis.window().setChartsShown(batch.drawsCharts());
     m_analysis.create();
     m_workflow.applyOptions();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One analysis worked headless for the command line: the analysis window's model, workflow and
-// file commands with a scripted prompter and a throw-away settings store, driven the way a
+// file commands with a scripted prompter and a settings store in memory, driven the way a
 // user's clicks would drive them. It keeps what became of the analysis: done, refused by the
 // program, or refused as wrong usage, and the warnings of entries the window changed.
 
@@ -13,8 +13,6 @@
 #include "settings/Options.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
-
-#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -51,34 +49,24 @@ struct ComparedSystem {
     std::optional<CliNotice> refusal; // the page refused to show this system
 };
 
-// The settings of a run go to a folder removed at its end: the user's own settings are never
-// read or touched.
-class CliSettingsFolder {
-public:
-    // False, after saying why on errors, when there is no such folder.
-    bool isReady(QTextStream& errors, const CliTexts& texts) const;
-    QString settingsFile() const { return m_folder.filePath(QStringLiteral("settings.ini")); }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-// What the analyses of one run share and nothing of an analysis changes: the settings folder
-// and the store over it, and the program's common string table in the run's language. Each
-// analysis of a batch gets a window of its own and is made only of the rest.
+// What the analyses of one run share and nothing of an analysis changes: the settings store,
+// which lives in memory only (the user's own settings are never read or touched, and a run
+// that is killed leaves nothing on disk), the program's common string table in the run's
+// language, and whether the charts are drawn. Each analysis of a batch gets a window of its
+// own and is made only of the rest.
 class CliBatch {
 public:
-    explicit CliBatch(const CliOptions& options);
-    bool isReady(QTextStream& errors, const CliTexts& texts) const {
-        return m_folder.isReady(errors, texts);
-    }
+    // Charts cost nothing unless something shows them: a report draws them, calc does not.
+    enum class Charts { Hidden, Drawn };
+    explicit CliBatch(const CliOptions& options, Charts charts = Charts::Hidden);
     SettingsStore& store() { return m_store; }
     const StringTable& commonTexts() const { return m_common; }
+    bool drawsCharts() const { return m_charts == Charts::Drawn; }
 
 private:
-    CliSettingsFolder m_folder;
     SettingsStore m_store;
     StringTable m_common;
+    Charts m_charts;
 };
 
 class CliSession {
@@ -96,6 +84,10 @@ public:
     bool applyEditsAndShowSavings();
     // Writes the analysis to exactly this path; false when it was not written.
     bool saveTo(const QString& path);
+    // Ticks or clears a chart choice of the report step (G1 ... G5).
+    void setReportChart(Choice chart, bool checked) {
+        m_analysis.window().setChecked(chart, checked);
+    }
     // Clicks every comparison button the analysis offers in turn and moves to the savings page
     // each time, as a user comparing them would, then clicks the user's own choice again. The
     // program's messages on the way are kept with the system they refused, not printed.

@@ -105,6 +105,36 @@ constexpr SourceText texts[] = {
         "  wattmere-cli save plant1.KVX --set A104=0.15 -o plant1-new-tariff.KVX\n",
         "CLI_Help"),
 
+    QT_TRANSLATE_NOOP3("CliTexts",
+        "Report:\n"
+        "  wattmere-cli report (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.pdf\n"
+        "  wattmere-cli report FILE.KVX ... [OPTIONS] -d FOLDER\n"
+        "  Works each analysis as calc does (the same edits and checks), then writes its energy\n"
+        "  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file's name. The\n"
+        "  report's texts follow --lang; its numbers are the window's own. Each report written is\n"
+        "  named on standard output.\n"
+        "  --charts LIST        the charts in the report, 1 duty cycle, 2 fan or pump and control\n"
+        "                       curve, 3 power required, 4 energy consumption, 5 simple payback\n"
+        "                       (default 1,2,3,4,5; none for no chart pages)\n"
+        "  --logo FILE          the company logo (PNG, JPEG or SVG)\n"
+        "  --company TEXT       the company information; \\n starts a new line\n"
+        "  --prepared-by TEXT   who prepared the report; \\n starts a new line\n"
+        "  --no-customer-block  leave the customer's address out\n"
+        "  --no-main-logo       leave the program's logo out\n"
+        "  Example:\n"
+        "  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company \"Keller AG\" \\\n"
+        "               -o /tmp/plant1.pdf\n",
+        "CLI_HelpReport"),
+    QT_TRANSLATE_NOOP3("CliTexts", "--charts %1: a list of the charts 1 to 5, such as 1,3,5, or none", "CLI_ChartsNeedNumbers"),
+    QT_TRANSLATE_NOOP3("CliTexts", "--logo needs a picture file", "CLI_LogoNeedsFile"),
+    QT_TRANSLATE_NOOP3("CliTexts", "-d needs a folder", "CLI_FolderNeedsName"),
+    QT_TRANSLATE_NOOP3("CliTexts", "report needs either -o OUT.pdf or -d FOLDER", "CLI_ReportNeedsOutput"),
+    QT_TRANSLATE_NOOP3("CliTexts", "-o OUT.pdf takes one analysis; use -d FOLDER for several", "CLI_ReportOneFileOrFolder"),
+    QT_TRANSLATE_NOOP3("CliTexts", "-o %1: the name of a report ends in .pdf", "CLI_ReportOutputExtension"),
+    QT_TRANSLATE_NOOP3("CliTexts", "-d %1: there is no such folder", "CLI_ReportFolderMissing"),
+    QT_TRANSLATE_NOOP3("CliTexts", "--logo %1: there is no such file", "CLI_LogoMissing"),
+    QT_TRANSLATE_NOOP3("CliTexts", "%1: no report, the analysis was refused: %2", "CLI_ReportRefused"),
+    QT_TRANSLATE_NOOP3("CliTexts", "%1: the report was not written: %2", "CLI_ReportNotWritten"),
     // --- Usage errors.
     QT_TRANSLATE_NOOP3("CliTexts", "Try 'wattmere-cli --help' for more information.", "CLI_TryHelp"),
     QT_TRANSLATE_NOOP3("CliTexts", "no command given (%1)", "CLI_NoCommand"),
@@ -161,7 +191,6 @@ constexpr SourceText texts[] = {
     QT_TRANSLATE_NOOP3("CliTexts", "Refused: %1", "CLI_Refused"),
     QT_TRANSLATE_NOOP3("CliTexts", "answered %1 (the default; --yes answers %2)", "CLI_AnsweredByDefault"),
     QT_TRANSLATE_NOOP3("CliTexts", "answered %1 (--yes)", "CLI_AnsweredYes"),
-    QT_TRANSLATE_NOOP3("CliTexts", "cannot create a temporary folder: %1", "CLI_NoTemporaryFolder"),
 
     // --- The text summary.
     QT_TRANSLATE_NOOP3("CliTexts", "Analysis: %1", "CLI_AnalysisOf"),

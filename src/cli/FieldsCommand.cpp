@@ -11,8 +11,6 @@ QString checkFieldsCommand(const CliOptions&, const CliTexts&) {
 
 int runFieldsCommand(const CliOptions& options, CliIo& io) {
     CliBatch batch(options);
-    if (!batch.isReady(io.err, io.texts))
-        return ExitRefused;
     const std::vector<Application> applications =
         options.newApplication == Application::None
             ? std::vector<Application>{Application::Fan, Application::Pump}

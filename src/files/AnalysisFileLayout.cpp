@@ -4,6 +4,12 @@
 
 namespace wattmere {
 
+PromptMessage fileErrorMessage(const QString& reason) {
+    PromptMessage message{PromptKind::Warning, {}, QString::fromLatin1(fileErrorText)};
+    message.detail = reason;
+    return message;
+}
+
 namespace {
 
 constexpr std::pair<FileSection, const char*> titles[] = {

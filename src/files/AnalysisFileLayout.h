@@ -4,6 +4,7 @@
 // keeps.
 
 #include "app/ModelTypes.h"
+#include "app/Prompter.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,6 +20,8 @@ inline constexpr char analysisFileExtension[] = "KVX";
 
 // The one message of a file that cannot be opened, read or written.
 inline constexpr char fileErrorText[] = "FILE ERROR !";
+// That message as a warning with OK, the system's reason after it.
+PromptMessage fileErrorMessage(const QString& reason);
 
 enum class FileSection {
     FileInfo,

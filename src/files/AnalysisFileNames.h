@@ -15,8 +15,14 @@ QString withAnalysisExtension(const QString& path);
 // path (a path with spaces may arrive as several arguments). Empty unless that file exists.
 QString commandLineFile(const QStringList& arguments);
 
+// The file name patterns of a filter ("*.KVX", or several separated by ";" or spaces), each
+// also in upper and in lower case, separated by spaces: "*.KVX *.kvx".
+QString patternsInEveryCase(const QString& patterns);
+
 // A type filter of the string tables ("Description|pattern|...") in the form the file dialogs
-// take ("Description (pattern);;...").
+// take ("Description (pattern);;..."). Outside Windows, where file names are case-sensitive,
+// each pattern is given in every case ("(*.KVX *.kvx)"), so that the dialogs show analyses
+// whose extension was written in lower case as well.
 QString dialogFilter(const QString& tableFilter);
 
 } // namespace wattmere

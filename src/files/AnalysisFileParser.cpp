@@ -4,8 +4,6 @@
 
 #include "files/Windows1252.h"
 
-#include <QBuffer>
-
 #include <charconv>
 #include <limits>
 
@@ -212,48 +210,85 @@ void AnalysisFileParser::readParameter(const ParameterLineResult& result) {
     }
 }
 
+namespace {
+
+// Cuts bytes that arrive in pieces into lines, each decoded from Windows-1252 and passed to
+// visit without its LF or CR LF. A line is copied only when it spans two pieces.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::function<bool(const QString&)> visit) : m_visit(std::move(visit)) {}
+
+    // False when visit asked to stop.
+    bool feed(QByteArrayView piece) {
+        qsizetype start = 0;
+        for (qsizetype end = piece.indexOf('\n'); end >= 0; end = piece.indexOf('\n', start)) {
+            const QByteArrayView line = piece.sliced(start, end - start);
+            start = end + 1;
+            if (m_pending.isEmpty()) {
+                if (!visitLine(line))
+                    return false;
+                continue;
+            }
+            keep(line);
+            const bool goOn = visitLine(m_pending);
+            m_pending.clear();
+            if (!goOn)
+                return false;
+        }
+        keep(piece.sliced(start));
+        return true;
+    }
+
+    // A last line without a line break counts as a line.
+    bool finish() {
+        if (m_pending.isEmpty())
+            return true;
+        const bool goOn = visitLine(m_pending);
+        m_pending.clear();
+        return goOn;
+    }
+
+private:
+    bool visitLine(QByteArrayView line) {
+        line = line.first(std::min(line.size(), maxAnalysisFileLineBytes));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return m_visit(decodeWindows1252(line));
+    }
+    // Only the beginning of a long line is kept; the rest is skipped unread.
+    void keep(QByteArrayView part) {
+        const qsizetype room = maxAnalysisFileLineBytes - m_pending.size();
+        if (room > 0)
+            m_pending.append(part.first(std::min(room, part.size())));
+    }
+
+    std::function<bool(const QString&)> m_visit;
+    QByteArray m_pending;
+};
+
+} // namespace
+
 LineReadStatus readLines(QIODevice& device, const std::function<bool(const QString&)>& visit) {
     constexpr qint64 chunkSize = 64 * 1024;
-    QByteArray pending;
-    const auto emitLine = [&pending, &visit]() {
-        if (pending.endsWith('\r'))
-            pending.chop(1);
-        const bool goOn = visit(decodeWindows1252(pending));
-        pending.clear();
-        return goOn;
-    };
-    const auto keep = [&pending](QByteArrayView part) {
-        const qsizetype room = maxAnalysisFileLineBytes - pending.size();
-        if (room > 0)
-            pending.append(part.first(std::min(room, part.size())));
-    };
+    LineSplitter lines(visit);
     while (!device.atEnd()) {
         const QByteArray chunk = device.read(chunkSize);
         if (chunk.isEmpty())
             return device.atEnd() ? LineReadStatus::Finished : LineReadStatus::Failed;
-        qsizetype start = 0;
-        for (qsizetype end = chunk.indexOf('\n'); end >= 0; end = chunk.indexOf('\n', start)) {
-            keep(QByteArrayView(chunk).sliced(start, end - start));
-            start = end + 1;
-            if (!emitLine())
-                return LineReadStatus::Stopped;
-        }
-        keep(QByteArrayView(chunk).sliced(start));
+        if (!lines.feed(chunk))
+            return LineReadStatus::Stopped;
     }
-    if (!pending.isEmpty() && !emitLine())
-        return LineReadStatus::Stopped;
-    return LineReadStatus::Finished;
+    return lines.finish() ? LineReadStatus::Finished : LineReadStatus::Stopped;
 }
 
 AnalysisFileContents parseAnalysisFile(const QByteArray& bytes) {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
     AnalysisFileParser parser;
-    readLines(buffer, [&parser](const QString& line) {
+    LineSplitter lines([&parser](const QString& line) {
         parser.feedLine(line);
         return true;
     });
+    lines.feed(bytes);
+    lines.finish();
     return parser.contents();
 }
 

@@ -38,7 +38,7 @@ bool AnalysisFileReader::ReadAnalysisFile(const QString& path, ReadMode mode,
     if (!file.open(QIODevice::ReadOnly)) {
         m_aborted = false;
         m_contents = {};
-        messages.ask(0, {PromptKind::Warning, {}, QString::fromLatin1(fileErrorText)});
+        messages.ask(0, fileErrorMessage(file.errorString()));
         return false;
     }
     return read(file, mode, messages);
@@ -146,7 +146,7 @@ bool AnalysisFileReader::readLines(QIODevice& device, ReadMode mode, ReaderMessa
     });
     takeContents(parser.contents());
     if (status == LineReadStatus::Failed) {
-        messages.ask(0, {PromptKind::Warning, {}, QString::fromLatin1(fileErrorText)});
+        messages.ask(0, fileErrorMessage(device.errorString()));
         return false;
     }
     return status == LineReadStatus::Finished && !m_aborted;

@@ -40,6 +40,17 @@ private:
     QString m_text;
 };
 
+// The start of every file: its first lines and the file type line up to the signature (the
+// version follows on that line).
+void writeFileStart(LineWriter& out) {
+    out.section(FileSection::FileInfo);
+    out.line();
+}
+
+QString fileTypeLineStart() {
+    return QStringLiteral("FILE TYPE  : ") + QLatin1String(analysisFileSignature);
+}
+
 int checkedIndex(const WindowState& window, std::initializer_list<Choice> choices, int fallback) {
     int index = 0;
     for (Choice choice : choices) {
@@ -85,6 +96,12 @@ QString parameterLine(const ParameterRecord& record) {
     return line;
 }
 
+QByteArray analysisFileStart() {
+    LineWriter out;
+    writeFileStart(out);
+    return encodeWindows1252(out.text() + fileTypeLineStart());
+}
+
 QByteArray writeAnalysisFile(const AnalysisModel& model, const QDate& savedOn,
                              const QLocale& locale) {
     if (model.application() == Application::None)
@@ -94,10 +111,8 @@ QByteArray writeAnalysisFile(const AnalysisModel& model, const QDate& savedOn,
     const UnitSettings& units = model.units();
     LineWriter out;
 
-    out.section(FileSection::FileInfo);
-    out.line();
-    out.line(QStringLiteral("FILE TYPE  : %1 %2")
-                 .arg(QLatin1String(analysisFileSignature), QLatin1String(analysisFileVersion)));
+    writeFileStart(out);
+    out.line(fileTypeLineStart() + u' ' + QLatin1String(analysisFileVersion));
     out.line(QStringLiteral("DATE       : ") + locale.toString(savedOn, QLocale::ShortFormat));
     out.line();
     out.value(FileSection::Application, QLatin1String(applicationTypeText(model.application())));

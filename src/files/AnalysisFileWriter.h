@@ -23,6 +23,9 @@ QString fileNumber(double value, int decimals);
 // 15, unit padded to 7, name. A longer field is written whole.
 QString parameterLine(const ParameterRecord& record);
 
+// What every analysis file the writer writes begins with, up to and including the signature.
+QByteArray analysisFileStart();
+
 // The file of the running analysis in Windows-1252 with CR LF line ends. The caller has stored
 // the entry fields into the live table first. The date line shows savedOn in the locale's
 // short format; no reader uses it. Empty when no analysis is running.

@@ -5,12 +5,12 @@
 #include "files/AnalysisFileLayout.h"
 #include "files/AnalysisFileNames.h"
 #include "files/AnalysisFileWriter.h"
+#include "files/SafeFileWrite.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace wattmere {
 
@@ -278,16 +278,10 @@ bool AnalysisFiles::writeAnalysis(const QString& path) {
     m_workflow.CalcPanelChange();
     current.binding().set_fields(TransferMode::Store);
     const QByteArray bytes = writeAnalysisFile(current.model());
-    // Written beside the file and put in its place only when whole, so that a failed save
-    // leaves the earlier file as it was. The flush and the size are checked before the commit:
-    // the commit alone does not report a buffered write that the disk refused.
-    QSaveFile file(path);
-    const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes) == bytes.size() && file.flush() &&
-                         file.size() == bytes.size() && file.commit();
-    if (!written) {
-        current.model().prompter().ask(
-            {PromptKind::Warning, {}, QString::fromLatin1(fileErrorText), PromptButtons::Ok});
+    const FileWriteResult result =
+        bytes.isEmpty() ? FileWriteResult{} : writeFileSafely(path, bytes, analysisFileStart());
+    if (!result.written) {
+        current.model().prompter().ask(fileErrorMessage(result.error));
         return false;
     }
     current.window().setModified(false);

@@ -108,8 +108,9 @@ private:
     void showOpenedAnalysis(const QString& path);
     // What an opened analysis needs to stand as saved and show its results.
     void finishOpen();
-    // The fields stored and the analysis written; false (after "FILE ERROR !") when the file
-    // could not be written whole, in which case an earlier file of that name is left intact.
+    // The fields stored and the analysis written; false (after "FILE ERROR !" with the system's
+    // reason) when the file could not be written whole, in which case an earlier file of that
+    // name is left intact.
     bool writeAnalysis(const QString& path);
     QString proposedFileName() const;
     void showFileTitle();

@@ -1,5 +1,6 @@
 #include "gui/GuiPrompter.h"
 
+#include "gui/dialogs/PropertiesDialog.h"
 #include "gui/dialogs/SmallDialogs.h"
 #include "settings/SourceText.h"
 
@@ -53,6 +54,9 @@ PromptAnswer GuiPrompter::ask(const PromptMessage& message) {
     QMessageBox box(iconOf(message.kind),
                     m_boxTexts.lookUpText(QString::fromLatin1(titleKey(message.kind))),
                     message.text, QMessageBox::NoButton, m_window);
+    // The program's text stays as it is; the system's reason for a failure goes below it.
+    if (!message.detail.isEmpty())
+        box.setInformativeText(message.detail);
     const auto add = [&](const char* key, QMessageBox::ButtonRole role) {
         return box.addButton(m_boxTexts.lookUpText(QString::fromLatin1(key)), role);
     };
@@ -126,13 +130,25 @@ ApplicationChoice GuiPrompter::chooseApplication() {
     return dialog.choose();
 }
 
-std::optional<OptionsDialogState> GuiPrompter::editProgramSetup(const Options&) {
-    // The properties dialog is not built yet: say so rather than pretend.
-    QMessageBox::information(
-        m_window, QCoreApplication::translate("GuiPrompter", "Program Setup"),
-        QCoreApplication::translate("GuiPrompter", "The program setup dialog is not available in "
-                                                   "this version; the options in force are kept."));
-    return std::nullopt;
+void GuiPrompter::setProgramSetup(const SettingsStore* store, std::function<bool()> analysisActive,
+                                  std::function<void()> openHelp) {
+    m_store = store;
+    m_analysisActive = std::move(analysisActive);
+    m_openSetupHelp = std::move(openHelp);
+}
+
+std::optional<OptionsDialogState> GuiPrompter::editProgramSetup(const Options& current) {
+    if (!m_store)
+        return std::nullopt;
+    if (!m_properties) {
+        m_properties = new PropertiesDialog(*m_store, m_window);
+        QObject::connect(m_properties, &PropertiesDialog::helpRequested, m_properties, [this] {
+            if (m_openSetupHelp)
+                m_openSetupHelp();
+        });
+    }
+    const std::optional<int> page = std::exchange(m_nextSetupPage, std::nullopt);
+    return m_properties->edit(current, m_analysisActive && m_analysisActive(), page);
 }
 
 } // namespace wattmere

@@ -9,7 +9,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace wattmere {
+
+class PropertiesDialog;
+class SettingsStore;
 
 class GuiPrompter : public Prompter {
 public:
@@ -19,6 +24,12 @@ public:
     void setWindow(QWidget* window) { m_window = window; }
     // Titles and buttons follow the analysis window's language.
     void setLanguage(Language language) { m_boxTexts.setLanguage(language); }
+    // What the program setup needs: the stored texts, whether an analysis runs (which locks
+    // the units), and the way to its help page.
+    void setProgramSetup(const SettingsStore* store, std::function<bool()> analysisActive,
+                         std::function<void()> openHelp);
+    // The page the next program setup opens at ("&Edit Report" opens the report layout).
+    void setNextProgramSetupPage(int page) { m_nextSetupPage = page; }
 
     PromptAnswer ask(const PromptMessage& message) override;
     void beep() override;
@@ -33,6 +44,11 @@ private:
     QPointer<QWidget> m_window;
     StringTable m_boxTexts;
     QString m_folder; // where the file dialogs open
+    const SettingsStore* m_store = nullptr;
+    std::function<bool()> m_analysisActive;
+    std::function<void()> m_openSetupHelp;
+    PropertiesDialog* m_properties = nullptr; // made at the first program setup, kept
+    std::optional<int> m_nextSetupPage;
 };
 
 } // namespace wattmere

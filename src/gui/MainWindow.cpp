@@ -1,8 +1,11 @@
 #include "gui/MainWindow.h"
 
+#include "charts/ChartRendering.h"
 #include "files/WindowLifecycle.h"
+#include "gui/ChartViews.h"
 #include "gui/DesktopSession.h"
 #include "gui/FormGrid.h"
+#include "gui/GuiPrompter.h"
 #include "gui/HelpPages.h"
 #include "gui/ModelBinder.h"
 #include "gui/ReportCommands.h"
@@ -64,9 +67,15 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
     buildMenus();
 
     m_binder = new ModelBinder(session.workflow, *this, this);
+    m_charts = new ChartViews(session, *this);
     Workflow& workflow = session.workflow;
     connect(&workflow, &Workflow::screenChanged, this, &MainWindow::showScreen);
     connect(&workflow, &Workflow::captionChanged, this, &QWidget::setWindowTitle);
+    // After the program setup: its language, and its notation in the charts' labels.
+    connect(&workflow, &Workflow::optionsApplied, this, [this] {
+        switchLanguage();
+        m_charts->refresh();
+    });
     connect(&session.files, &AnalysisFiles::recentMenuChanged, this,
             &MainWindow::rebuildReopenMenu);
 
@@ -89,6 +98,8 @@ ReportCommands& MainWindow::reportCommands() {
 
 void MainWindow::showFirstTime(const QStringList& arguments) {
     const bool firstStart = m_lifecycle->FormShow(arguments);
+    switchLanguage();
+    m_charts->refresh();
     m_binder->refreshAll();
     showScreen();
     rebuildReopenMenu();
@@ -197,6 +208,13 @@ void MainWindow::rebuildReopenMenu() {
     m_reopen->menuAction()->setVisible(files.reopenMenuVisible());
 }
 
+void MainWindow::switchLanguage() {
+    const Language language = m_session.options.language;
+    m_language.apply(language);
+    if (auto* prompter = dynamic_cast<GuiPrompter*>(&m_session.prompter))
+        prompter->setLanguage(language);
+}
+
 void MainWindow::showScreen() {
     const Screen screen = m_session.workflow.screen();
     m_projectBar->setVisible(m_session.workflow.projectBarVisible());
@@ -256,13 +274,12 @@ void MainWindow::printChart(Chart chart, const char* noPrinterKey) {
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    if (QWidget* place = findChild<QWidget*>(nameOf(chart))) {
-        const QRect page = painter.viewport();
-        const QSize size = place->size().scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setWindow(place->rect());
-        painter.setViewport(QRect(page.topLeft(), size));
-        place->render(&painter);
-    }
+    const AnalysisModel& model = m_session.analysis.model();
+    // The chart in the proportions of its picture, as large as the page allows.
+    const QRect page = painter.viewport();
+    const QSize size = chartPictureSize.scaled(page.size(), Qt::KeepAspectRatio);
+    renderChart(model.window(), model.numbers(), chart, painter,
+                QRectF(QPointF(page.topLeft()), QSizeF(size)));
     painter.end();
 }
 

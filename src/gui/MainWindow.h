@@ -4,6 +4,7 @@
 
 #include "app/ModelTypes.h"
 #include "gui/Captions.h"
+#include "gui/LanguageSwitch.h"
 
 #include <QMainWindow>
 
@@ -18,6 +19,7 @@ namespace wattmere {
 class DesktopSession;
 class ModelBinder;
 class ReportCommands;
+class ChartViews;
 class StepPages;
 class GraphPages;
 class StartScreen;
@@ -37,6 +39,7 @@ public:
     ModelBinder& binder() { return *m_binder; }
     WindowLifecycle& lifecycle() { return *m_lifecycle; }
     ReportCommands& reportCommands();
+    ChartViews& chartViews() { return *m_charts; }
 
     // The first showing: start-up values, the command line's file, the first-start question.
     void showFirstTime(const QStringList& arguments);
@@ -59,9 +62,12 @@ private:
     QWidget* buildProjectBar();
     void showScreen();
     void rebuildReopenMenu();
+    // The window's texts, its dialogs' and its message boxes' in the language of the options.
+    void switchLanguage();
 
     DesktopSession& m_session;
-    Captions m_captions{"MainWindow"};
+    LanguageSwitch m_language;
+    Captions m_captions{staticMetaObject.className()};
     std::unique_ptr<WindowLifecycle> m_lifecycle;
     QWidget* m_projectBar = nullptr;
     StartScreen* m_startScreen = nullptr;
@@ -70,6 +76,7 @@ private:
     GraphPages* m_graphs = nullptr;
     QMenu* m_reopen = nullptr;
     ReportCommands* m_report = nullptr;
+    ChartViews* m_charts = nullptr;
     QTimer* m_firstStartTimer = nullptr;
     ModelBinder* m_binder = nullptr;
 };

@@ -109,9 +109,15 @@ void ModelBinder::showField(Field id) {
     if (edit->text() != state.text)
         edit->setText(state.text);
     edit->setEnabled(state.enabled);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colourOf(state.colour));
-    palette.setColor(QPalette::Text, colourOf(state.textColour));
+    // The model's colours; a disabled field the model leaves white looks disabled as the style
+    // draws it, so that the user sees it cannot be typed into.
+    QPalette palette = QApplication::palette(edit);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, colourOf(state.colour));
+        palette.setColor(group, QPalette::Text, colourOf(state.textColour));
+    }
+    if (state.colour != colours::white)
+        palette.setColor(QPalette::Disabled, QPalette::Base, colourOf(state.colour));
     edit->setPalette(palette);
 }
 

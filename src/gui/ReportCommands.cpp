@@ -1,6 +1,8 @@
 #include "gui/ReportCommands.h"
 
 #include "gui/DesktopSession.h"
+#include "gui/GuiPrompter.h"
+#include "gui/dialogs/PropertiesDialog.h"
 #include "gui/dialogs/ReportDialogs.h"
 #include "report/MailClient.h"
 #include "report/ReportRenderer.h"
@@ -63,6 +65,9 @@ void ReportCommands::email() {
 }
 
 void ReportCommands::editReport() {
+    // "&Edit Report" opens the report layout page of the program setup.
+    if (auto* prompter = dynamic_cast<GuiPrompter*>(&m_session.prompter))
+        prompter->setNextProgramSetupPage(PropertiesDialog::reportLayoutPage);
     m_session.workflow.ProgramSetupClick();
 }
 

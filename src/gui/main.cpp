@@ -5,12 +5,18 @@
 #include "gui/MainWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvek Wattmere"));
     QApplication::setOrganizationName(QStringLiteral("ORVEK"));
     QApplication::setApplicationVersion(QStringLiteral("1.5"));
+    // The menu entry's name, so that the desktop pairs the window with it.
+    QApplication::setDesktopFileName(QStringLiteral("com.orvek.wattmere"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("com.orvek.wattmere"),
+                         QIcon(QStringLiteral(":/icons/com.orvek.wattmere.svg"))));
 
     wattmere::GuiPrompter prompter;
     wattmere::DesktopSession session(prompter, wattmere::SettingsStore::userStore());
@@ -18,6 +24,12 @@ int main(int argc, char* argv[]) {
     session.analysis.create();
     wattmere::MainWindow window(session);
     prompter.setWindow(&window);
+    prompter.setProgramSetup(
+        &session.store,
+        [&session] {
+            return session.analysis.model().application() != wattmere::Application::None;
+        },
+        [&window] { window.openHelp(QStringLiteral("SETUP")); });
     window.show();
     window.showFirstTime(QApplication::arguments().mid(1));
     return QApplication::exec();

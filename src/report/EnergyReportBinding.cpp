@@ -215,7 +215,9 @@ void EnergyReportBinding::addSystemDataRules() {
         {"UTILITY_INCENTIVE_FIELD", {Field::A108, Label::A108Ext}},
     };
     for (const auto& [name, row] : fixedRows) {
-        const auto [field, unit] = row;
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const Field field = row.first;
+        const Label unit = row.second;
         m_rules.insert(QString::fromLatin1(name), valueRule([=] { return withUnit(field, unit); }));
     }
     // Efficiencies are in percent.

@@ -3,6 +3,7 @@
 #include "settings/MultiLineText.h"
 #include "settings/SettingsKeys.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,13 +16,29 @@ QString keyPathWithSlashes() {
     return QString(settingskeys::path).replace(u'\\', u'/');
 }
 
-// A whole number in decimal text (blanks around it allowed), or nothing.
+// The whole text as a whole number: an optional sign and decimal digits with blanks around
+// them, within the range of int; nothing for any other text. QString::toInt alone is not
+// enough: it stops at the first NUL, so "1\0junk" would read as 1.
 std::optional<int> wholeNumber(const QString& text) {
+    const QString number = text.trimmed();
+    const qsizetype firstDigit = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    if (number.size() == firstDigit)
+        return std::nullopt;
+    for (qsizetype i = firstDigit; i < number.size(); ++i) {
+        if (number[i] < u'0' || number[i] > u'9')
+            return std::nullopt;
+    }
     bool ok = false;
-    const int value = text.toInt(&ok, 10);
+    const int value = number.toInt(&ok, 10);
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+std::optional<QString> withinBound(QString text) {
+    if (text.size() > SettingsStore::maxTextLength)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -40,8 +57,14 @@ SettingsStore SettingsStore::userStore() {
 }
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : SettingsStore(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat),
+    : SettingsStore(QFileInfo(iniFilePath).size() > maxFileSize
+                        ? nullptr
+                        : std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat),
                     keyPathWithSlashes() + u'/') {}
+
+SettingsStore SettingsStore::inMemory() {
+    return SettingsStore(nullptr, keyPathWithSlashes() + u'/');
+}
 
 SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, QString keyPrefix)
     : m_settings(std::move(settings)), m_keyPrefix(std::move(keyPrefix)) {}
@@ -56,15 +79,22 @@ QString SettingsStore::keyOf(QAnyStringView section, QAnyStringView name) const 
 
 std::optional<QString> SettingsStore::storedText(QAnyStringView section,
                                                  QAnyStringView name) const {
-    const QVariant value = m_settings->value(keyOf(section, name));
+    const QString key = keyOf(section, name);
+    if (!m_settings) {
+        const auto stored = m_memory.constFind(key);
+        if (stored == m_memory.cend())
+            return std::nullopt;
+        return withinBound(*stored);
+    }
+    const QVariant value = m_settings->value(key);
     if (!value.isValid())
         return std::nullopt;
     // An INI line such as "CCT=a,b" written by hand reads as a list; it stands for one text.
     if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
+        return withinBound(value.toStringList().join(u','));
     if (!value.canConvert<QString>())
         return std::nullopt;
-    return value.toString();
+    return withinBound(value.toString());
 }
 
 bool SettingsStore::ReadBool(QAnyStringView section, QAnyStringView name, bool defaultValue) const {
@@ -101,6 +131,10 @@ void SettingsStore::WriteInteger(QAnyStringView section, QAnyStringView name, in
 }
 
 void SettingsStore::WriteString(QAnyStringView section, QAnyStringView name, const QString& text) {
+    if (!m_settings) {
+        m_memory.insert(keyOf(section, name), text);
+        return;
+    }
     // Always a string value, never a typed one: other readers of the store expect text.
     m_settings->setValue(keyOf(section, name), QVariant(text));
     // Each write reaches the store at once, as a registry write does; a failed write is not
@@ -114,7 +148,7 @@ void SettingsStore::WriteLines(QAnyStringView section, QAnyStringView name,
 }
 
 QString SettingsStore::location() const {
-    return m_settings->fileName();
+    return m_settings ? m_settings->fileName() : QString();
 }
 
 } // namespace wattmere

@@ -48,6 +48,25 @@ constexpr SourceText texts[] = {
     QT_TRANSLATE_NOOP3("WordLabels", "Shaft Power:", "A122Label"),
     QT_TRANSLATE_NOOP3("WordLabels", "Design Efficiency:", "Eff_Label_Step1"),
     QT_TRANSLATE_NOOP3("WordLabels", "Design Flow:", "Flow_Label_Step1"),
+    // Captions of the window's design that follow the language.
+    QT_TRANSLATE_NOOP3("WordLabels", "Constant Volume", "Constant_Volume_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Cycling", "Cycling_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "2 pole/4 pole (100%/50% speed)", "Selection_Mtr_01"),
+    QT_TRANSLATE_NOOP3("WordLabels", "4 pole/8 pole (100%/50% speed)", "Selection_Mtr_02"),
+    QT_TRANSLATE_NOOP3("WordLabels", "4 pole/6 pole (100%/67% speed)", "Selection_Mtr_03"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Duty Cycle", "Chart_Selection_DutyCycle"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Power Required", "Chart_Selection_Power"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Energy Consumption", "Chart_Selection_Energy"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Simple Payback", "Chart_Selection_Payback"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Flow", "Flow_Caption"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Check:", "Check_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Control", "Control_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Surge", "Surge_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Drive", "Drive_Word"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Power Required", "PowerRequired_Title"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Annual Energy Required", "AnnualEnergy_Title"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Payback", "Payback_Title"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Duty Cycle", "DutyCycle_Title"),
 };
 // clang-format on
 

@@ -1,9 +1,11 @@
 // The energy calculation runs on fixed-size records only: counts every heap allocation made
 // while it runs. On glibc the test interposes malloc itself, which also sees the allocations
-// of Qt's containers and strings; elsewhere it counts through the global operator new.
+// of Qt's containers and strings; under a sanitizer that owns malloc it counts through the
+// sanitizer's allocation hook instead; elsewhere through the global operator new.
 
 #include "EnergyFixtures.h"
 #include "calc/EnergyCalculation.h"
+#include "support/Sanitizers.h"
 
 #include <QTest>
 
@@ -16,7 +18,21 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-#if defined(__GLIBC__)
+#if defined(WATTMERE_SANITIZER_OWNS_MALLOC)
+// Replacing malloc would take it from the sanitizer; its runtime calls a hook instead.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*));
+
+namespace {
+void countAllocation(const volatile void*, std::size_t) {
+    ++allocations;
+}
+void ignoreFree(const volatile void*) {}
+const bool countingAllocations =
+    __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree) != 0;
+} // namespace
+#elif defined(__GLIBC__)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -39,6 +55,9 @@ void free(void* p) noexcept {
     __libc_free(p);
 }
 }
+namespace {
+constexpr bool countingAllocations = true;
+}
 #else
 void* operator new(std::size_t size) {
     ++allocations;
@@ -51,6 +70,9 @@ void operator delete(void* p) noexcept {
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
+}
+namespace {
+constexpr bool countingAllocations = true;
 }
 #endif
 
@@ -71,6 +93,8 @@ void TestEnergyAllocation::passAllocatesNothing_data() {
 
 void TestEnergyAllocation::passAllocatesNothing() {
     QFETCH(int, analysis);
+    if (!countingAllocations)
+        QSKIP("The sanitizer of this build offers no allocation hook");
     EnergyInputs in = testing::defaultFanInputs();
     in.Analysis = static_cast<Application>(analysis);
     in.TwoSpeed.Selected = true;

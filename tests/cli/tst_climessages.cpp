@@ -82,9 +82,9 @@ void TestCliMessages::textMessagesCarryNoKeys() {
 void TestCliMessages::wrongUsageIsOneLineAndAHint_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("nothing") << QStringList{} << "no command given (calc, save, fields)";
+    QTest::newRow("nothing") << QStringList{} << "no command given (calc, save, fields, report)";
     QTest::newRow("unknown command")
-        << QStringList{"frobnicate"} << "unknown command \"frobnicate\" (calc, save, fields)";
+        << QStringList{"frobnicate"} << "unknown command \"frobnicate\" (calc, save, fields, report)";
     QTest::newRow("unknown option")
         << QStringList{"calc", "--new", "fan", "--fast"} << "unknown option \"--fast\"";
     QTest::newRow("new what") << QStringList{"calc", "--new", "boiler"}

@@ -241,7 +241,10 @@ void TestSurgeLine::designPointLeftOfTheSurgeLineFlagsEveryFlow() {
     // On the default curve h(q) < q^2 beyond the design flow, so a start flow there puts the
     // design point left of the surge line: DesignHead > SurgeConstant.
     const CurveTable table = defaultTable();
-    for (const auto& [qs, everyFlow] : {std::pair{0.5, false}, std::pair{1.2, true}}) {
+    for (const auto& row : {std::pair{0.5, false}, std::pair{1.2, true}}) {
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const double qs = row.first;
+        const bool everyFlow = row.second;
         SurgeLine line;
         QVERIFY(line.rebuild(table, qs, designFlow, designHead, Application::Fan));
         QCOMPARE(designHead > line.surgeConstant(), everyFlow);

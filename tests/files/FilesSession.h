@@ -41,7 +41,14 @@ struct FilesSession {
 
     // The program started with the given unit settings and the notation "999,999.99", neither
     // the introduction screen nor the setup overview switched on.
-    explicit FilesSession(const UnitSettings& units = {}) {
+    explicit FilesSession(const UnitSettings& units = {}) { start(units); }
+    // The same with another settings store (one in memory is faster where nothing reads the
+    // settings file).
+    FilesSession(const UnitSettings& units, SettingsStore settings) : store(std::move(settings)) {
+        start(units);
+    }
+
+    void start(const UnitSettings& units) {
         options.units = units;
         options.notation = 1;
         options.separators = separatorsForNotation(1);

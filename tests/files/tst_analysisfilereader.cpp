@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cerrno>
+
 using namespace wattmere;
 using namespace wattmere::testing;
 
@@ -468,6 +470,7 @@ void TestAnalysisFileReader::readingFromAPath() {
                                              messages));
     QCOMPARE(session.prompter.messages().size(), 1);
     QCOMPARE(session.prompter.messages().first().text, QStringLiteral("FILE ERROR !"));
+    QCOMPARE(session.prompter.messages().first().detail, qt_error_string(ENOENT));
     QCOMPARE(session.prompter.messages().first().kind, PromptKind::Warning);
     QCOMPARE(session.reader.applicationCode(), 2);
 }

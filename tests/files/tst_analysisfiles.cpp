@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -85,6 +86,7 @@ private slots:
     void saveToKeepsTheNameAsGiven();
     void saveAsProposesAName_data();
     void saveAsProposesAName();
+    void filterPatternsInEveryCase();
     void titleAfterACancelledSaveAs_data();
     void titleAfterACancelledSaveAs();
     void saveTwiceWritesWithoutADialog();
@@ -194,9 +196,25 @@ void TestAnalysisFiles::saveAsProposesAName() {
     const ScriptedPrompter::FileRequest request = s.prompter.fileRequests().last();
     QVERIFY(request.save);
     QCOMPARE(request.suggestedName, proposed);
+#ifdef Q_OS_WIN
     QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX)"));
     QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
              QStringLiteral("Analysen (*.KVX);;Text (*.txt)"));
+#else
+    // File names are case-sensitive here: the dialogs show "a.kvx" as well as "b.KVX".
+    QCOMPARE(request.filter, QStringLiteral(" Wattmere Analysis Files (*.KVX *.kvx)"));
+    QCOMPARE(dialogFilter(QStringLiteral("Analysen (*.KVX)|*.KVX|Text|*.txt|")),
+             QStringLiteral("Analysen (*.KVX *.kvx);;Text (*.txt *.TXT)"));
+#endif
+}
+
+void TestAnalysisFiles::filterPatternsInEveryCase() {
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX")), QStringLiteral("*.KVX *.kvx"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.pdf")), QStringLiteral("*.pdf *.PDF"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*.KVX;*.Txt")),
+             QStringLiteral("*.KVX *.kvx *.Txt *.TXT *.txt"));
+    QCOMPARE(patternsInEveryCase(QStringLiteral("*")), QStringLiteral("*"));
+    QCOMPARE(patternsInEveryCase(QString()), QString());
 }
 
 void TestAnalysisFiles::titleAfterACancelledSaveAs_data() {
@@ -313,15 +331,18 @@ void TestAnalysisFiles::savesAreRefusedByTheChecks() {
     QVERIFY(s.files.currentFile().isEmpty());
 }
 
+// The reason is the system's text of the error.
 void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile_data() {
     QTest::addColumn<Failure>("failure");
-    QTest::newRow("Save as into a missing folder") << Failure::MissingFolder;
-    QTest::newRow("Save cut short by a write error") << Failure::CutShort;
-    QTest::newRow("Save as over a folder") << Failure::FolderAtPath;
+    QTest::addColumn<int>("reason");
+    QTest::newRow("Save as into a missing folder") << Failure::MissingFolder << ENOENT;
+    QTest::newRow("Save cut short by a write error") << Failure::CutShort << EFBIG;
+    QTest::newRow("Save as over a folder") << Failure::FolderAtPath << EISDIR;
 }
 
 void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile() {
     QFETCH(Failure, failure);
+    QFETCH(int, reason);
     FilesSession s;
     s.startFan();
     QVERIFY(s.saveAs(QStringLiteral("plant")));
@@ -354,6 +375,7 @@ void TestAnalysisFiles::aFailedSaveKeepsTheEarlierFile() {
     QVERIFY(!saved);
     const PromptMessage& error = s.prompter.messages().last();
     QCOMPARE(error.text, QStringLiteral("FILE ERROR !"));
+    QCOMPARE(error.detail, qt_error_string(reason));
     QCOMPARE(error.buttons, PromptButtons::Ok);
     QCOMPARE(s.messages().count(QString()), failure == Failure::FolderAtPath ? 2 : 1);
     QVERIFY(s.modified());

@@ -96,6 +96,9 @@ void TestAnalysisFileWriter::headOfAFanFileByteForByte() {
                                     "\r\n"
                                     "P001=A1-01=24;                   Hours per day\r\n";
     QCOMPARE(bytes.left(expectedHead.size()), expectedHead);
+    // What tells the program's own abandoned temporary files from others.
+    QCOMPARE(analysisFileStart(), QByteArray("[FILE INFO]\r\n\r\nFILE TYPE  : ORVEK ENERGY FILE"));
+    QVERIFY(bytes.startsWith(analysisFileStart()));
 
     const QByteArray expectedTail = "P076=A1-76=0.0;           %      Time stopped\r\n"
                                     "\r\n"

@@ -8,6 +8,7 @@
 #include "FileFixtures.h"
 #include "FilesSession.h"
 #include "files/AnalysisFileParser.h"
+#include "support/Sanitizers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,20 +27,9 @@ namespace {
 
 using Policy = ScriptedPrompter::Policy;
 
-// Builds with the address sanitizer (the fuzz build) run several times slower and hold freed
-// memory back for a while.
-#if defined(__SANITIZE_ADDRESS__)
-#define WATTMERE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WATTMERE_SANITIZED 1
-#endif
-#endif
-#ifdef WATTMERE_SANITIZED
-constexpr qint64 sanitizerFactor = 8;
-#else
-constexpr qint64 sanitizerFactor = 1;
-#endif
+// Builds with the address sanitizer run several times slower and hold freed memory back for a
+// while.
+constexpr qint64 sanitizerFactor = underAddressSanitizer ? 8 : 1;
 
 constexpr qint64 megabyte = 1024 * 1024;
 // Generous for a loaded CI machine; the measured figures are printed with each case.

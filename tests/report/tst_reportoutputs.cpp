@@ -107,7 +107,11 @@ void TestReportOutputs::exportNames() {
     QCOMPARE(s.prompter.fileRequests().size(), std::size_t(1));
     QCOMPARE(s.prompter.fileRequests().front().title,
              QStringLiteral("Export Report to a PDF File"));
+#ifdef Q_OS_WIN
     QCOMPARE(s.prompter.fileRequests().front().filter, QStringLiteral("PDF Files (*.PDF)"));
+#else
+    QCOMPARE(s.prompter.fileRequests().front().filter, QStringLiteral("PDF Files (*.PDF *.pdf)"));
+#endif
 }
 
 void TestReportOutputs::replacingAnExportAsks_data() {

@@ -28,8 +28,13 @@ public:
 
     // Stores a text as another writer would.
     void putRaw(const QString& section, const QString& name, const QString& text) const {
+        putRawVariant(section, name, text);
+    }
+
+    // Stores a value of any type, as a program that writes more than texts would.
+    void putRawVariant(const QString& section, const QString& name, const QVariant& value) const {
         QSettings settings(path(), QSettings::IniFormat);
-        settings.setValue(rawKey(section, name), text);
+        settings.setValue(rawKey(section, name), value);
         settings.sync();
     }
 

@@ -22,6 +22,9 @@ private slots:
     void readInteger_data();
     void readInteger();
     void readStringDefaultOnlyWhenMissing();
+    void readStringLongerThanTheBoundIsMissing();
+    void storeInMemory();
+    void storesInMemoryAreIndependent();
     void handEditedListReadsAsOneText();
     void writesEveryValueAsString_data();
     void writesEveryValueAsString();
@@ -57,6 +60,13 @@ void TestSettingsStore::readBool_data() {
     QTest::newRow("1.5 is no whole number") << "1.5" << false << false;
     QTest::newRow("0.5 is no whole number") << "0.5" << true << true;
     QTest::newRow("too big for a whole number") << "99999999999" << false << false;
+    QTest::newRow("tab and line break around a number") << "\t1\r\n" << false << true;
+    QTest::newRow("plus sign") << "+1" << false << true;
+    QTest::newRow("number then NUL bytes") << QString("0") + QChar(0) + QChar(0xff) << true << true;
+    QTest::newRow("NUL before a number") << QChar(0) + QString("0") << true << true;
+    QTest::newRow("number then letters") << "0x1" << true << true;
+    QTest::newRow("blank inside a number") << "1 0" << false << false;
+    QTest::newRow("sign alone") << "-" << true << true;
 }
 
 void TestSettingsStore::readBool() {
@@ -84,6 +94,18 @@ void TestSettingsStore::readInteger_data() {
     QTest::newRow("empty") << "" << 5 << 5;
     QTest::newRow("1.5") << "1.5" << 5 << 5;
     QTest::newRow("digits then letters") << "12abc" << 5 << 5;
+    QTest::newRow("digits then NUL bytes")
+        << QString("1") + QChar(0) + QChar(0) + QChar(0xff) << 5 << 5;
+    QTest::newRow("digits then one NUL") << QString("42") + QChar(0) << 5 << 5;
+    QTest::newRow("plus sign") << "+4" << 0 << 4;
+    QTest::newRow("leading zeros") << "007" << 0 << 7;
+    QTest::newRow("blanks around") << " 3 " << 0 << 3;
+    QTest::newRow("highest int") << "2147483647" << 0 << 2147483647;
+    QTest::newRow("lowest int") << "-2147483648" << 0 << int(-2147483648LL);
+    QTest::newRow("one beyond int") << "2147483648" << 5 << 5;
+    QTest::newRow("two signs") << "--1" << 5 << 5;
+    QTest::newRow("Arabic-Indic digit") << QString(QChar(0x0663)) << 5 << 5;
+    QTest::newRow("exponent") << "1e2" << 5 << 5;
 }
 
 void TestSettingsStore::readInteger() {
@@ -108,6 +130,53 @@ void TestSettingsStore::readStringDefaultOnlyWhenMissing() {
     QCOMPARE(store.ReadString(u"PROGRAM", u"CCT", "-"), QString(""));
     // The same name in another section is another value.
     QCOMPARE(store.ReadString(u"USER", u"CCT", "-"), QString("-"));
+}
+
+void TestSettingsStore::readStringLongerThanTheBoundIsMissing() {
+    TempSettingsFile file;
+    QVERIFY(file.isValid());
+    file.putRaw("USER", "CPINFO", QString(SettingsStore::maxTextLength, u'a'));
+    file.putRaw("USER", "PREP", QString(SettingsStore::maxTextLength + 1, u'a'));
+    const SettingsStore store = file.store();
+    QCOMPARE(store.ReadString(u"USER", u"CPINFO", "-").size(), SettingsStore::maxTextLength);
+    QCOMPARE(store.ReadString(u"USER", u"PREP", "-"), QString("-"));
+    QCOMPARE(store.ReadLines(u"USER", u"PREP"), QStringList());
+}
+
+void TestSettingsStore::storeInMemory() {
+    SettingsStore store = SettingsStore::inMemory();
+    QCOMPARE(store.location(), QString());
+    QCOMPARE(store.ReadString(u"PROGRAM", u"CCT", "-"), QString("-"));
+    QCOMPARE(store.ReadBool(u"PROGRAM", u"L1", true), true);
+    QCOMPARE(store.ReadInteger(u"PROGRAM", u"FPU", 0), 0);
+
+    store.WriteString(u"PROGRAM", u"CCT", "CHF");
+    store.WriteBool(u"PROGRAM", u"L1", false);
+    store.WriteInteger(u"PROGRAM", u"FPU", 3);
+    store.WriteLines(u"USER", u"PREP", {"Ann", "Smith"});
+    QCOMPARE(store.ReadString(u"PROGRAM", u"CCT", "-"), QString("CHF"));
+    QCOMPARE(store.ReadString(u"PROGRAM", u"L1"), QString("0"));
+    QCOMPARE(store.ReadBool(u"PROGRAM", u"L1", true), false);
+    QCOMPARE(store.ReadInteger(u"PROGRAM", u"FPU", 0), 3);
+    QCOMPARE(store.ReadString(u"USER", u"PREP"), QString("Ann\r\nSmith\r\n"));
+    // The same name in another section is another value.
+    QCOMPARE(store.ReadString(u"USER", u"CCT", "-"), QString("-"));
+
+    // Stored texts read as they do from a file.
+    store.WriteString(u"PROGRAM", u"NTU", QString("2") + QChar(0));
+    QCOMPARE(store.ReadInteger(u"PROGRAM", u"NTU", 0), 0);
+    store.WriteString(u"PROGRAM", u"LOGOFN", QString(SettingsStore::maxTextLength + 1, u'x'));
+    QCOMPARE(store.ReadString(u"PROGRAM", u"LOGOFN", "none"), QString("none"));
+}
+
+void TestSettingsStore::storesInMemoryAreIndependent() {
+    SettingsStore first = SettingsStore::inMemory();
+    const SettingsStore second = SettingsStore::inMemory();
+    first.WriteInteger(u"PROGRAM", u"LANGUAGE", 1);
+    QCOMPARE(second.ReadInteger(u"PROGRAM", u"LANGUAGE", 0), 0);
+    // Moved, the values go with the store.
+    const SettingsStore moved = std::move(first);
+    QCOMPARE(moved.ReadInteger(u"PROGRAM", u"LANGUAGE", 0), 1);
 }
 
 void TestSettingsStore::handEditedListReadsAsOneText() {

@@ -217,6 +217,24 @@ const ExpectedText expectedTexts[] = {
     {Table::Labels, "A122Label", "Shaft Power:"},
     {Table::Labels, "Eff_Label_Step1", "Design Efficiency:"},
     {Table::Labels, "Flow_Label_Step1", "Design Flow:"},
+    {Table::Labels, "Constant_Volume_Word", "Constant Volume"},
+    {Table::Labels, "Cycling_Word", "Cycling"},
+    {Table::Labels, "Selection_Mtr_01", "2 pole/4 pole (100%/50% speed)"},
+    {Table::Labels, "Selection_Mtr_02", "4 pole/8 pole (100%/50% speed)"},
+    {Table::Labels, "Selection_Mtr_03", "4 pole/6 pole (100%/67% speed)"},
+    {Table::Labels, "Chart_Selection_DutyCycle", "Duty Cycle"},
+    {Table::Labels, "Chart_Selection_Power", "Power Required"},
+    {Table::Labels, "Chart_Selection_Energy", "Energy Consumption"},
+    {Table::Labels, "Chart_Selection_Payback", "Simple Payback"},
+    {Table::Labels, "Flow_Caption", "Flow"},
+    {Table::Labels, "Check_Word", "Check:"},
+    {Table::Labels, "Control_Word", "Control"},
+    {Table::Labels, "Surge_Word", "Surge"},
+    {Table::Labels, "Drive_Word", "Drive"},
+    {Table::Labels, "PowerRequired_Title", "Power Required"},
+    {Table::Labels, "AnnualEnergy_Title", "Annual Energy Required"},
+    {Table::Labels, "Payback_Title", "Payback"},
+    {Table::Labels, "DutyCycle_Title", "Duty Cycle"},
     {Table::Boxes, "Title_Warning", "Warning"},
     {Table::Boxes, "Title_Error", "Error"},
     {Table::Boxes, "Title_Information", "Information"},
@@ -386,7 +404,7 @@ void TestStringTables::tableHoldsExactlyTheListedKeys_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("window") << Table::Window << 75;
     QTest::newRow("common") << Table::Common << 50;
-    QTest::newRow("labels") << Table::Labels << 37;
+    QTest::newRow("labels") << Table::Labels << 55;
     QTest::newRow("boxes") << Table::Boxes << 15;
 }
 

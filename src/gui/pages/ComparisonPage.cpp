@@ -140,8 +140,14 @@ QWidget* ComparisonPage::buildCosts(MainWindow&) {
     const auto addTotal = [&](int& row, const char* compare, const char* drive) {
         auto* caption = boldLabel(m_captions, QT_TR_NOOP("Total:"), box);
         grid->addWidget(caption, row, 0);
-        grid->addWidget(makeValue(compare, box), row, 2, 1, 2, Qt::AlignLeft);
-        grid->addWidget(makeValue(drive, box), row, 5, 1, 2, Qt::AlignLeft);
+        // Totals stand under their column's amounts.
+        for (const auto& [name, column] : {std::pair{compare, 2}, std::pair{drive, 5}}) {
+            QLabel* total = makeValue(name, box);
+            QFont font = total->font();
+            font.setBold(true);
+            total->setFont(font);
+            grid->addWidget(total, row, column, 1, 2);
+        }
         ++row;
     };
 
