@@ -51,9 +51,9 @@ void DutyCycleStep::compute() {
 
     const QString hours = numbers.FormatGrouped(duty.HoursPerYear);
     window.setCaption(Label::SYSTEMFLOWTOTAL, hours);
-    window.setCaption(Label::TOTHOURS,
-                      hours + (outcome->ProductWasFullYear ? QStringLiteral(" Hrs/Year")
-                                                           : QStringLiteral(" Hrs")));
+    window.setCaption(
+        Label::TOTHOURS,
+        hours + m_model.word(outcome->ProductWasFullYear ? "HoursPerYear_Suffix" : "Hours_Suffix"));
     window.setCaption(Label::TOTHOURS2, window.caption(Label::TOTHOURS));
     for (int k = 1; k <= bandCount; ++k) {
         window.setCaption(bandRow(Label::OT100H, k),
