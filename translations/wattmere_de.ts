@@ -56,7 +56,7 @@
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
         <comment>IDS_20</comment>
-        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Lastprofil-Ansicht zu gelangen.</translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zur Arbeitszyklus-Ansicht zu gelangen.</translation>
     </message>
     <message>
         <source>Save project before closing?</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Restore default values for duty cycle fields, continue?</source>
         <comment>IDS_32</comment>
-        <translation>Standardwerte für die Felder des Lastprofils wiederherstellen, fortfahren?</translation>
+        <translation>Standardwerte für die Felder des Arbeitszyklus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Restore default values for advanced mode, continue?</source>
@@ -371,7 +371,7 @@
     <message>
         <source>Total 2 Speed Motor Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_102</comment>
-        <translation>Die Summe der eingegebenen Prozentanteile des Lastprofils für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Lastprofils an, bevor Sie fortfahren.</translation>
+        <translation>Die Summe der eingegebenen Prozentanteile des Arbeitszyklus für den 2-Stufen-Motor ergibt nicht 100 %. Bitte passen Sie die Prozentanteile des Arbeitszyklus an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Calculation Error, please check entry.</source>
@@ -525,8 +525,8 @@ Eingabefelder (&quot;wattmere-cli fields&quot; listet jedes mit Einheit, Grenzen
   A101-A109   Stunden pro Tag, Tage pro Woche, Wochen pro Jahr, Strompreis pro kWh,
               Motorleistung, Motor- und FU-Wirkungsgrad, Energiesparprämie pro
               Leistungseinheit, FU-Kosten
-  A110-A119   Lastprofil: % der Zeit bei 100 % ... 10 % Volumenstrom (Summe 100)
-  A160-A169   Lastprofil: der Volumenstrom jeder Stufe, % des Auslegungsvolumenstroms
+  A110-A119   Arbeitszyklus: % der Zeit bei 100 % ... 10 % Volumenstrom (Summe 100)
+  A160-A169   Arbeitszyklus: der Volumenstrom jeder Stufe, % des Auslegungsvolumenstroms
   A120-A125   Auslegungsdruck, Sollwert statischer Druck, Wellenleistung,
               entfallener Druckverlust, FU-Leistung; A174 Auslegungswirkungsgrad,
               A175 Auslegungsvolumenstrom
@@ -715,7 +715,7 @@ Beispiele:
     <message>
         <source>%1 is the duty cycle screen&apos;s copy of %2: set %2</source>
         <comment>CLI_DutyScreenCopy</comment>
-        <translation>%1 ist die Kopie von %2 auf der Lastprofilseite: setzen Sie %2</translation>
+        <translation>%1 ist die Kopie von %2 auf der Arbeitszyklus-Seite: setzen Sie %2</translation>
     </message>
     <message>
         <source>%1 is the project bar&apos;s field, hidden while an analysis is open: set QNUM1</source>
@@ -860,7 +860,7 @@ Beispiele:
     <message>
         <source>Operating hours: %1 per year, duty cycle total %2</source>
         <comment>CLI_OperatingHours</comment>
-        <translation>Betriebsstunden: %1 pro Jahr, Summe des Lastprofils %2</translation>
+        <translation>Betriebsstunden: %1 pro Jahr, Summe des Arbeitszyklus %2</translation>
     </message>
     <message>
         <source>Electricity price: %1 per kWh</source>
@@ -925,7 +925,7 @@ Beispiele:
     <message>
         <source>The 2 speed motor runs on its own duty shares, not on the duty cycle: %1 % at full speed (A172), %2 % at reduced speed (A173), %3 % stopped (A176).</source>
         <comment>CLI_TwoSpeedNote</comment>
-        <translation>Der 2-Stufen-Motor läuft nach seinen eigenen Zeitanteilen, nicht nach dem Lastprofil: %1 % bei voller Drehzahl (A172), %2 % bei verminderter Drehzahl (A173), %3 % im Stillstand (A176).</translation>
+        <translation>Der 2-Stufen-Motor läuft nach seinen eigenen Zeitanteilen, nicht nach dem Arbeitszyklus: %1 % bei voller Drehzahl (A172), %2 % bei verminderter Drehzahl (A173), %3 % im Stillstand (A176).</translation>
     </message>
     <message>
         <source>Entry fields: %1</source>
@@ -1090,7 +1090,7 @@ Beispiele:
   ihren Energieanalyse-Bericht als PDF: nach AUSGABE.pdf oder in ORDNER mit dem Namen der
   Analysedatei. Die Texte des Berichts folgen --lang; seine Zahlen sind die des Fensters.
   Jeder geschriebene Bericht wird auf der Standardausgabe genannt.
-  --charts LISTE       die Diagramme im Bericht: 1 Lastprofil, 2 Ventilator- oder
+  --charts LISTE       die Diagramme im Bericht: 1 Arbeitszyklus, 2 Ventilator- oder
                        Pumpen- und Regelkurve, 3 benötigte Leistung, 4 Energieverbrauch,
                        5 einfache Amortisation (Vorgabe 1,2,3,4,5; none ohne Diagrammseiten)
   --logo DATEI         das Firmenlogo (PNG, JPEG oder SVG)
@@ -1700,7 +1700,7 @@ Beispiele:
     <message>
         <source>Duty Cycle</source>
         <comment>Chart_Selection_DutyCycle</comment>
-        <translation>Lastprofil</translation>
+        <translation>Arbeitszyklus</translation>
     </message>
     <message>
         <source>Power Required</source>
@@ -1760,7 +1760,7 @@ Beispiele:
     <message>
         <source>Duty Cycle</source>
         <comment>DutyCycle_Title</comment>
-        <translation>Lastprofil</translation>
+        <translation>Arbeitszyklus</translation>
     </message>
     <message>
         <source> Hrs</source>

@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Time (Hrs)</source>
-        <translation>Zeit (h)</translation>
+        <translation>Zeit (Std.)</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Duty Cycle</source>
-        <translation>Lastprofil</translation>
+        <translation>Arbeitszyklus</translation>
     </message>
     <message>
         <source>Print Graph</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Duty Cycle</source>
-        <translation>Lastprofil</translation>
+        <translation>Arbeitszyklus</translation>
     </message>
     <message>
         <source>Advanced</source>

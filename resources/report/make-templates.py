@@ -40,7 +40,7 @@ CAPTIONS = {
     "drivePower": ("Drive Power:", "FU-Leistung:"),
     "driveEff": ("Drive Efficiency:", "FU-Wirkungsgrad:"),
     "driveCost": ("Drive Cost:", "FU-Kosten:"),
-    "duty": ("Duty Cycle and Yearly Energy", "Lastprofil und Jahresenergie"),
+    "duty": ("Duty Cycle and Yearly Energy", "Arbeitszyklus und Jahresenergie"),
     "flow": ("Flow (%)", "Fluss (%)"),
     "timeP": ("Time (%)", "Zeit (%)"),
     "timeH": ("Time (Hrs)", "Zeit (Std.)"),
