@@ -6,7 +6,7 @@
     <message>
         <source>The Design Head and Static Head Set Point entry are out of range! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_01</comment>
-        <translation>Die Eingaben für Auslegungsförderhöhe und Sollwert der statischen Förderhöhe liegen außerhalb des zulässigen Bereichs! Bitte geben Sie Auslegungsförderhöhe und Sollwert der statischen Förderhöhe erneut ein.</translation>
+        <translation>Die Eingaben für Auslegungsdruck und Sollwert statischer Druck liegen außerhalb des zulässigen Bereichs! Bitte geben Sie Auslegungsdruck und Sollwert statischer Druck erneut ein.</translation>
     </message>
     <message>
         <source>The Design Head must be greater than the removed pressure drop! Please re-enter the Design Head or Removed Pressure drop.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_03</comment>
-        <translation>Der Sollwert der statischen Förderhöhe muss kleiner oder gleich der Auslegungsförderhöhe sein! Bitte geben Sie Auslegungsförderhöhe und Sollwert der statischen Förderhöhe erneut ein.</translation>
+        <translation>Der Sollwert statischer Druck muss kleiner oder gleich dem Auslegungsdruck sein! Bitte geben Sie Auslegungsdruck und Sollwert statischer Druck erneut ein.</translation>
     </message>
     <message>
         <source>Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and Shaft Power.</source>
@@ -61,7 +61,7 @@
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
         <comment>IDS_15</comment>
-        <translation>Der Sollwert der statischen Förderhöhe muss kleiner oder gleich der Auslegungsförderhöhe sein! Bitte geben Sie den Sollwert der statischen Förderhöhe erneut ein.</translation>
+        <translation>Der Sollwert statischer Druck muss kleiner oder gleich dem Auslegungsdruck sein! Bitte geben Sie den Sollwert statischer Druck erneut ein.</translation>
     </message>
     <message>
         <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
@@ -523,17 +523,17 @@ Optionen:
 
 Eingabefelder (&quot;wattmere-cli fields&quot; listet jedes mit Einheit, Grenzen und Vorgabe):
   A101-A109   Stunden pro Tag, Tage pro Woche, Wochen pro Jahr, Strompreis pro kWh,
-              Motorleistung, Motor- und Umrichterwirkungsgrad, Förderzuschuss pro
-              Leistungseinheit, Umrichterkosten
-  A110-A119   Lastprofil: % der Zeit bei 100 % ... 10 % Volumenstrom (Summe 100)
-  A160-A169   Lastprofil: der Volumenstrom jeder Stufe, % des Auslegungsvolumenstroms
-  A120-A125   Auslegungsförderhöhe, Sollwert der statischen Förderhöhe, Wellenleistung,
-              entfallener Druckverlust, Umrichterleistung; A174 Auslegungswirkungsgrad,
+              Motorleistung, Motor- und FU-Wirkungsgrad, Energiesparprämie pro
+              Leistungseinheit, FU-Kosten
+  A110-A119   Arbeitszyklus: % der Zeit bei 100 % ... 10 % Volumenstrom (Summe 100)
+  A160-A169   Arbeitszyklus: der Volumenstrom jeder Stufe, % des Auslegungsvolumenstroms
+  A120-A125   Auslegungsdruck, Sollwert statischer Druck, Wellenleistung,
+              entfallener Druckverlust, FU-Leistung; A174 Auslegungswirkungsgrad,
               A175 Auslegungsvolumenstrom
-  A126-A143   Investitions- und jährliche Kosten des Umrichtersystems (A126-A130,
+  A126-A143   Investitions- und jährliche Kosten des FU-Systems (A126-A130,
               A136-A139) und des Vergleichssystems (A131-A135, A140-A143)
   A144-A159   erweiterte Kennliniendaten (eines davon zu setzen öffnet sie)
-  A170-A173, A176  Motor mit zwei Drehzahlen: Wirkungsgrad bei hoher und niedriger
+  A170-A173, A176  2-Stufen-Motor: Wirkungsgrad bei hoher und niedriger
               Drehzahl und seine eigenen Zeitanteile bei voller, verminderter Drehzahl
               und im Stillstand
   QNUM1, PREPFOR, Titlefor, Companyfor, AddressFor, AddressFor2, ZipFor, CountryFor,
@@ -544,12 +544,12 @@ Auswahlen:
           S1 Auslegungsvolumenstrom (A175), S2 Auslegungswirkungsgrad (A174),
           S3 Wellenleistung (A122), S4 Auslegungsförderhöhe (A120); das abgeleitete
           Feld kann nicht gesetzt werden
-  R1-R5   das System, mit dem der Umrichter verglichen wird: R1 konstanter
-          Volumenstrom, R2 Taktbetrieb, R3 Motor mit zwei Drehzahlen, R4 Auslassklappen
+  R1-R5   das System, mit dem der FU verglichen wird: R1 konstanter
+          Volumenstrom, R2 Taktbetrieb, R3 2-Stufen-Motor, R4 Drosselklappen
           (Ventilator) oder Drosselventil (Pumpe), R5 Drallregler (nur Ventilator)
   HORIZ   die Ventilator- oder Pumpenkennlinie verläuft in Punkt 1 waagerecht (jeder
           Klick schaltet um)
-  SELECTION_MTR_01-03  die Polzahlen des Motors mit zwei Drehzahlen: 2/4 oder 4/8
+  SELECTION_MTR_01-03  die Polzahlen des 2-Stufen-Motors: 2/4 oder 4/8
           (100 %/50 % Drehzahl), 4/6 (100 %/67 % Drehzahl)
 
 Zahlen werden als 999,999.99 eingegeben: &quot;.&quot; vor den Nachkommastellen, &quot;,&quot; nur zwischen
@@ -715,7 +715,7 @@ Beispiele:
     <message>
         <source>%1 is the duty cycle screen&apos;s copy of %2: set %2</source>
         <comment>CLI_DutyScreenCopy</comment>
-        <translation>%1 ist die Kopie von %2 auf der Lastprofilseite: setzen Sie %2</translation>
+        <translation>%1 ist die Kopie von %2 auf der Arbeitszyklus-Seite: setzen Sie %2</translation>
     </message>
     <message>
         <source>%1 is the project bar&apos;s field, hidden while an analysis is open: set QNUM1</source>
@@ -855,12 +855,12 @@ Beispiele:
     <message>
         <source>Design point: head %1, flow %2, shaft power %3, efficiency %4 %</source>
         <comment>CLI_DesignPoint</comment>
-        <translation>Auslegungspunkt: Förderhöhe %1, Volumenstrom %2, Wellenleistung %3, Wirkungsgrad %4 %</translation>
+        <translation>Auslegungspunkt: Druck %1, Volumenstrom %2, Wellenleistung %3, Wirkungsgrad %4 %</translation>
     </message>
     <message>
         <source>Operating hours: %1 per year, duty cycle total %2</source>
         <comment>CLI_OperatingHours</comment>
-        <translation>Betriebsstunden: %1 pro Jahr, Summe des Lastprofils %2</translation>
+        <translation>Betriebsstunden: %1 pro Jahr, Summe des Arbeitszyklus %2</translation>
     </message>
     <message>
         <source>Electricity price: %1 per kWh</source>
@@ -870,7 +870,7 @@ Beispiele:
     <message>
         <source>Drive cost: %1, utility incentive: %2</source>
         <comment>CLI_DriveCost</comment>
-        <translation>Umrichterkosten: %1, Förderzuschuss: %2</translation>
+        <translation>FU-Kosten: %1, Energiesparprämie: %2</translation>
     </message>
     <message>
         <source>System</source>
@@ -925,7 +925,7 @@ Beispiele:
     <message>
         <source>The 2 speed motor runs on its own duty shares, not on the duty cycle: %1 % at full speed (A172), %2 % at reduced speed (A173), %3 % stopped (A176).</source>
         <comment>CLI_TwoSpeedNote</comment>
-        <translation>Der Motor mit zwei Drehzahlen läuft nach seinen eigenen Zeitanteilen, nicht nach dem Lastprofil: %1 % bei voller Drehzahl (A172), %2 % bei verminderter Drehzahl (A173), %3 % im Stillstand (A176).</translation>
+        <translation>Der 2-Stufen-Motor läuft nach seinen eigenen Zeitanteilen, nicht nach dem Arbeitszyklus: %1 % bei voller Drehzahl (A172), %2 % bei verminderter Drehzahl (A173), %3 % im Stillstand (A176).</translation>
     </message>
     <message>
         <source>Entry fields: %1</source>
@@ -1040,12 +1040,12 @@ Beispiele:
     <message>
         <source>the program derives the design head (A120)</source>
         <comment>CLI_MeaningS4</comment>
-        <translation>das Programm leitet die Auslegungsförderhöhe ab (A120)</translation>
+        <translation>das Programm leitet den Auslegungsdruck ab (A120)</translation>
     </message>
     <message>
         <source>compare the drive with the %1</source>
         <comment>CLI_MeaningCompare</comment>
-        <translation>den Umrichter vergleichen mit: %1</translation>
+        <translation>den FU vergleichen mit: %1</translation>
     </message>
     <message>
         <source>the curve is horizontal at point 1 (each click switches it)</source>
@@ -1055,7 +1055,7 @@ Beispiele:
     <message>
         <source>the two-speed motor&apos;s poles and speeds</source>
         <comment>CLI_MeaningSpeedPair</comment>
-        <translation>Polzahlen und Drehzahlen des Motors mit zwei Drehzahlen</translation>
+        <translation>Polzahlen und Drehzahlen des 2-Stufen-Motors</translation>
     </message>
     <message>
         <source>selected in a new analysis</source>
@@ -1067,8 +1067,8 @@ Beispiele:
   wattmere-cli report (FILE.KVX | --new fan|pump) [OPTIONS] -o OUT.pdf
   wattmere-cli report FILE.KVX ... [OPTIONS] -d FOLDER
   Works each analysis as calc does (the same edits and checks), then writes its energy
-  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file's name. The
-  report's texts follow --lang; its numbers are the window's own. Each report written is
+  analysis report as a PDF: to OUT.pdf, or to FOLDER with the analysis file&apos;s name. The
+  report&apos;s texts follow --lang; its numbers are the window&apos;s own. Each report written is
   named on standard output.
   --charts LIST        the charts in the report, 1 duty cycle, 2 fan or pump and control
                        curve, 3 power required, 4 energy consumption, 5 simple payback
@@ -1076,10 +1076,10 @@ Beispiele:
   --logo FILE          the company logo (PNG, JPEG or SVG)
   --company TEXT       the company information; \n starts a new line
   --prepared-by TEXT   who prepared the report; \n starts a new line
-  --no-customer-block  leave the customer's address out
-  --no-main-logo       leave the program's logo out
+  --no-customer-block  leave the customer&apos;s address out
+  --no-main-logo       leave the program&apos;s logo out
   Example:
-  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+  wattmere-cli report plant1.KVX --lang de --charts 2,3,5 --company &quot;Keller AG&quot; \
                -o /tmp/plant1.pdf
 </source>
         <comment>CLI_HelpReport</comment>
@@ -1099,7 +1099,7 @@ Beispiele:
   --no-customer-block  ohne die Anschrift des Kunden
   --no-main-logo       ohne das Logo des Programms
   Beispiel:
-  wattmere-cli report anlage1.KVX --lang de --charts 2,3,5 --company "Keller AG" \
+  wattmere-cli report anlage1.KVX --lang de --charts 2,3,5 --company &quot;Keller AG&quot; \
                -o /tmp/anlage1.pdf
 </translation>
     </message>
@@ -1761,6 +1761,16 @@ Beispiele:
         <source>Duty Cycle</source>
         <comment>DutyCycle_Title</comment>
         <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source> Hrs</source>
+        <comment>Hours_Suffix</comment>
+        <translation> Std.</translation>
+    </message>
+    <message>
+        <source> Hrs/Year</source>
+        <comment>HoursPerYear_Suffix</comment>
+        <translation> Std./Jahr</translation>
     </message>
 </context>
 </TS>

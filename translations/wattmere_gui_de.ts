@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>GuiPrompter</name>
-    <message>
-        <source>Program Setup</source>
-        <translation>Programmeinrichtung</translation>
-    </message>
-    <message>
-        <source>The program setup dialog is not available in this version; the options in force are kept.</source>
-        <translation>Der Dialog zur Programmeinrichtung ist in dieser Version nicht verfügbar; die aktuellen Einstellungen bleiben erhalten.</translation>
-    </message>
-</context>
-<context>
     <name>wattmere::AboutDialog</name>
     <message>
         <source>About / Contact us</source>
@@ -44,6 +33,49 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>wattmere::CompanyLogoDialog</name>
+    <message>
+        <source>Company Logo</source>
+        <translation>Firmenlogo</translation>
+    </message>
+    <message>
+        <source>Maximum size 250 x 100 pixels</source>
+        <translation>Höchstens 250 x 100 Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Select File</source>
+        <translation>Datei &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Select graphics file</source>
+        <translation>Grafikdatei wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Press here to cancel</source>
+        <translation>Hier klicken zum Abbrechen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +295,7 @@
     </message>
     <message>
         <source>Time (Hrs)</source>
-        <translation>Zeit (h)</translation>
+        <translation>Zeit (Std.)</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -540,6 +572,177 @@
     <message>
         <source>Head</source>
         <translation>Druck</translation>
+    </message>
+</context>
+<context>
+    <name>wattmere::PropertiesDialog</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>1: Preferences</source>
+        <translation>1: Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>2: Report Layout</source>
+        <translation>2: Berichtslayout</translation>
+    </message>
+    <message>
+        <source>3: Engineering Units</source>
+        <translation>3: Technische Einheiten</translation>
+    </message>
+    <message>
+        <source>4. Currency</source>
+        <translation>4. Währung</translation>
+    </message>
+    <message>
+        <source>5. Unit Notation</source>
+        <translation>5. Zahlenschreibweise</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation>&amp;Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation>&amp;Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Program Preferences:</source>
+        <translation>Programmeinstellungen:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Introduction screen</source>
+        <translation>Einführungsbildschirm</translation>
+    </message>
+    <message>
+        <source>Show program setup overview before start of a new analysis</source>
+        <translation>Übersicht der Programmeinrichtung vor jeder neuen Analyse zeigen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>* Can only be changed from the main menu</source>
+        <translation>* Nur über das Hauptmenü änderbar</translation>
+    </message>
+    <message>
+        <source>Custom Logo Filename</source>
+        <translation>Datei des eigenen Logos</translation>
+    </message>
+    <message>
+        <source>&amp;View/Select Company Logo</source>
+        <translation>Firmenlogo &amp;ansehen/wählen</translation>
+    </message>
+    <message>
+        <source>Your company logo will be displayed/printed in the upper left section on the report (in block #1).</source>
+        <translation>Ihr Firmenlogo erscheint im Bericht oben links (in Block 1).</translation>
+    </message>
+    <message>
+        <source>Company Address Information:</source>
+        <translation>Firmenanschrift:</translation>
+    </message>
+    <message>
+        <source>Company address information will be displayed/printed in block #2.</source>
+        <translation>Die Firmenanschrift erscheint im Bericht in Block 2.</translation>
+    </message>
+    <message>
+        <source>Customer address information will be displayed/printed in block #3.</source>
+        <translation>Die Kundenanschrift erscheint im Bericht in Block 3.</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Prepared by information will be displayed/printed in block #4.</source>
+        <translation>Die Angaben unter „Erstellt von“ erscheinen im Bericht in Block 4.</translation>
+    </message>
+    <message>
+        <source>Engineering units:</source>
+        <translation>Technische Einheiten:</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <translation>Ventilatoranwendung</translation>
+    </message>
+    <message>
+        <source> Pressure Units </source>
+        <translation> Druckeinheiten </translation>
+    </message>
+    <message>
+        <source> Flow Units </source>
+        <translation> Volumenstromeinheiten </translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <translation>Pumpenanwendung</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source> Units </source>
+        <translation> Einheiten </translation>
+    </message>
+    <message>
+        <source>Program Currency</source>
+        <translation>Programmwährung</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>US-Dollar</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Britisches Pfund</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation>Benutzerdefinierte Währung</translation>
+    </message>
+    <message>
+        <source>Program number notation</source>
+        <translation>Zahlenschreibweise des Programms</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Based on control panel settings.</source>
+        <translation>Nach den Ländereinstellungen des Systems.</translation>
+    </message>
+    <message>
+        <source>Use comma to indicated thousands and point to indicate start of decimals.</source>
+        <translation>Komma als Tausendertrennzeichen, Punkt vor den Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>Use point to indicated Thousands and comma to indicate start of decimals.</source>
+        <translation>Punkt als Tausendertrennzeichen, Komma vor den Nachkommastellen.</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@ void DutyCycleStep::compute() {
     ShortText hours;
     numbers.appendGrouped(hours, duty.HoursPerYear);
     window.setCaption(Label::SYSTEMFLOWTOTAL, hours.view());
-    hours.append(outcome->ProductWasFullYear ? u" Hrs/Year" : u" Hrs");
+    hours.append(QStringView(
+        m_model.word(outcome->ProductWasFullYear ? "HoursPerYear_Suffix" : "Hours_Suffix")));
     window.setCaption(Label::TOTHOURS, hours.view());
     window.setCaption(Label::TOTHOURS2, hours.view());
     for (int k = 1; k <= bandCount; ++k) {

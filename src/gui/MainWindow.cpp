@@ -163,6 +163,7 @@ void MainWindow::buildMenus() {
     add(file, QT_TR_NOOP("&Open Analysis"), QKeySequence(Qt::CTRL | Qt::Key_O),
         [&files] { files.OpenFileClick(); });
     m_reopen = file->addMenu(QString());
+    m_reopen->setObjectName(QStringLiteral("ReopenMenu"));
     m_captions.custom(m_reopen, QT_TR_NOOP("Reopen"),
                       [this](const QString& text) { m_reopen->setTitle(text); });
     add(file, QT_TR_NOOP("&Save Analysis"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -202,6 +203,7 @@ void MainWindow::rebuildReopenMenu() {
         const int entry = numbers.at(i);
         QAction* action = m_reopen->addAction(
             QStringLiteral("&%1 %2").arg(entry).arg(QDir::toNativeSeparators(paths.value(i))));
+        action->setObjectName(QStringLiteral("HIS%1").arg(entry));
         connect(action, &QAction::triggered, this,
                 [&files, entry] { files.OpenRecentFile(entry); });
     }

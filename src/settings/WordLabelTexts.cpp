@@ -67,6 +67,9 @@ constexpr SourceText texts[] = {
     QT_TRANSLATE_NOOP3("WordLabels", "Annual Energy Required", "AnnualEnergy_Title"),
     QT_TRANSLATE_NOOP3("WordLabels", "Payback", "Payback_Title"),
     QT_TRANSLATE_NOOP3("WordLabels", "Duty Cycle", "DutyCycle_Title"),
+    // What follows the operating hours in the total-hours labels.
+    QT_TRANSLATE_NOOP3("WordLabels", " Hrs", "Hours_Suffix"),
+    QT_TRANSLATE_NOOP3("WordLabels", " Hrs/Year", "HoursPerYear_Suffix"),
 };
 // clang-format on
 

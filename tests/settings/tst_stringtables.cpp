@@ -235,6 +235,8 @@ const ExpectedText expectedTexts[] = {
     {Table::Labels, "AnnualEnergy_Title", "Annual Energy Required"},
     {Table::Labels, "Payback_Title", "Payback"},
     {Table::Labels, "DutyCycle_Title", "Duty Cycle"},
+    {Table::Labels, "Hours_Suffix", " Hrs"},
+    {Table::Labels, "HoursPerYear_Suffix", " Hrs/Year"},
     {Table::Boxes, "Title_Warning", "Warning"},
     {Table::Boxes, "Title_Error", "Error"},
     {Table::Boxes, "Title_Information", "Information"},
@@ -404,7 +406,7 @@ void TestStringTables::tableHoldsExactlyTheListedKeys_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("window") << Table::Window << 75;
     QTest::newRow("common") << Table::Common << 50;
-    QTest::newRow("labels") << Table::Labels << 55;
+    QTest::newRow("labels") << Table::Labels << 57;
     QTest::newRow("boxes") << Table::Boxes << 15;
 }
 
