@@ -1,6 +1,7 @@
 #include "app/AnalysisModel.h"
 
 #include "core/FatalError.h"
+#include "params/ParameterRecord.h"
 #include "params/ParameterTable.h"
 #include "units/UnitTables.h"
 
@@ -193,18 +194,9 @@ void AnalysisModel::ResetDesignState() {
 
 namespace {
 
-// The number of a parameter table's field or unit label name: "A1", two digits and the suffix.
-std::optional<int> tagOrder(QStringView name, QStringView suffix) {
-    const auto digit = [&](qsizetype i) { return name[i] >= u'0' && name[i] <= u'9'; };
-    if (name.size() != 4 + suffix.size() || !name.startsWith(u"A1") || !digit(2) || !digit(3) ||
-        !name.endsWith(suffix))
-        return std::nullopt;
-    return (name[2].unicode() - u'0') * 10 + (name[3].unicode() - u'0');
-}
-
 // The field of a tag, found by its number (a table is defined per analysis and per open).
 std::optional<Field> fieldOfTag(QStringView name) {
-    if (const std::optional<int> order = tagOrder(name, {})) {
+    if (const std::optional<int> order = tagOrderNumber(name)) {
         const std::optional<Field> id = numericFieldOfOrder(*order);
         if (id && nameOf(*id) == name)
             return id;
@@ -214,7 +206,7 @@ std::optional<Field> fieldOfTag(QStringView name) {
 
 // The unit label of a tag: the labels of the hundred numbers are looked up by name once.
 std::optional<Label> unitLabelOfTag(QStringView name) {
-    const std::optional<int> order = tagOrder(name, u"Ext");
+    const std::optional<int> order = tagOrderNumber(name, u"Ext");
     if (!order)
         return labelByName(name);
     static const std::array<std::optional<Label>, 100> byOrder = [] {

@@ -1,8 +1,14 @@
 #include "files/AnalysisFileContents.h"
 
 #include "files/AnalysisFileLayout.h"
+#include "params/ParameterRecord.h"
 
 namespace wattmere {
+
+double ParameterValues::value(QAnyStringView tag) const {
+    const std::optional<int> order = tagOrderNumber(tag.toString());
+    return order ? m_values[static_cast<std::size_t>(*order)].value_or(0.0) : 0.0;
+}
 
 Application AnalysisFileContents::application() const {
     if (applicationCode == fanApplicationCode)

@@ -6,14 +6,33 @@
 #include "core/Application.h"
 #include "units/UnitSettings.h"
 
+#include <QAnyStringView>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace wattmere {
+
+// The value of every well-formed parameter line by its tag, the last line of a tag winning;
+// not yet checked against any table. A parameter line's tag is always "A1" and two digits, so
+// the values stand in a slot per number, with no allocation per line.
+class ParameterValues {
+public:
+    static constexpr int tagCount = 100;
+
+    void set(int orderNumber, double value) {
+        m_values[static_cast<std::size_t>(orderNumber)] = value;
+    }
+    // The value of the tag ("A104"), or 0 when no line had it.
+    double value(QAnyStringView tag) const;
+    bool operator==(const ParameterValues&) const = default;
+
+private:
+    std::array<std::optional<double>, tagCount> m_values{};
+};
 
 struct AnalysisFileContents {
     std::optional<int> applicationCode;     // 1 "FAN", 2 "PUMP", 3 "COOLING TOWER"
@@ -32,9 +51,7 @@ struct AnalysisFileContents {
     QStringList customerLines; // at most 14, each at most 60 characters, blanks kept
     QStringList costLines;     // at most 10, each at most 25 characters, blanks kept
 
-    // The value of every well-formed parameter line by its tag ("A104"), the last line of a
-    // tag winning; not yet checked against any table.
-    QMap<QString, double> parameterValues;
+    ParameterValues parameterValues;
     int parameterLineCount = 0;
     // Line numbers (counting every line from 1) of the malformed parameter lines, the first
     // maxMalformedLinesKept of them.

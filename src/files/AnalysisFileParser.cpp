@@ -203,7 +203,7 @@ void AnalysisFileParser::readValue(QStringView line) {
 void AnalysisFileParser::readParameter(const ParameterLineResult& result) {
     if (result.kind == ParameterLineKind::Parameter) {
         ++m_contents.parameterLineCount;
-        m_contents.parameterValues.insert(result.line.tag(), result.line.value);
+        m_contents.parameterValues.set(result.line.orderNumber, result.line.value);
     } else if (result.kind == ParameterLineKind::Malformed &&
                m_contents.malformedLines.size() < maxMalformedLinesKept) {
         m_contents.malformedLines.append(m_contents.lineCount);

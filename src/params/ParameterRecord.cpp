@@ -22,4 +22,12 @@ QString tagText(char letter, char group, int orderNumber) {
     return QString::fromLatin1(text, 4);
 }
 
+std::optional<int> tagOrderNumber(QStringView name, QStringView suffix) {
+    const auto digit = [&](qsizetype i) { return name[i] >= u'0' && name[i] <= u'9'; };
+    if (name.size() != 4 + suffix.size() || !name.startsWith(u"A1") || !digit(2) || !digit(3) ||
+        !name.endsWith(suffix))
+        return std::nullopt;
+    return (name[2].unicode() - u'0') * 10 + (name[3].unicode() - u'0');
+}
+
 } // namespace wattmere

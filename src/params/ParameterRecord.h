@@ -3,7 +3,10 @@
 // value of the analysis. The registry keeps two tables of these records (live and shadow).
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace wattmere {
 
@@ -17,6 +20,9 @@ int decimalsForStep(float step);
 // The tag of a slot as fields and files name it: letter, group digit and the order number as
 // two digits ("A104").
 QString tagText(char letter, char group, int orderNumber);
+// The order number of a name that is an "A1" tag of two digits followed by suffix: "A104" gives
+// 4, and so does "A104Ext" with the suffix "Ext"; nothing for any other name.
+std::optional<int> tagOrderNumber(QStringView name, QStringView suffix = {});
 
 struct ParameterRecord {
     quint16 slotNumber = 0;

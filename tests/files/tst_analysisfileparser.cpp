@@ -29,6 +29,7 @@ private slots:
     void customerLinesAreCountedAndCut();
     void linesEndWithLfOrCrLf();
     void aVeryLongLineIsJudgedByItsBeginning();
+    void theLastLineOfATagWins();
 };
 
 void TestAnalysisFileParser::parameterLineRule_data() {
@@ -303,6 +304,26 @@ void TestAnalysisFileParser::aVeryLongLineIsJudgedByItsBeginning() {
     // The lines after it are read as usual.
     QCOMPARE(c.customerLines.first(), QStringLiteral("Jürgen Müller"));
     QCOMPARE(refusalOf(c), std::nullopt);
+}
+
+void TestAnalysisFileParser::theLastLineOfATagWins() {
+    // Three more parameter lines at the end of the parameter section.
+    QByteArray bytes = fixture("fan_pa_m3h_euro.KVX");
+    const qsizetype end = bytes.indexOf("[INFO]");
+    QVERIFY(end > 0);
+    bytes.insert(end, "P090=A1-99=1.5;\r\nP091=A1-00=2;\r\nP092=A1-99=-4.25;\r\n");
+    const AnalysisFileContents c = parseAnalysisFile(bytes);
+    QCOMPARE(c.parameterValues.value("A199"), -4.25);
+    QCOMPARE(c.parameterValues.value("A100"), 2.0);
+    QCOMPARE(c.parameterValues.value("A104"), 0.125);
+    // A tag no line gave, and names that are no tag, read 0.
+    QCOMPARE(c.parameterValues.value("A198"), 0.0);
+    QCOMPARE(c.parameterValues.value("A1999"), 0.0);
+    QCOMPARE(c.parameterValues.value("B104"), 0.0);
+    // Two readings of the same lines hold equal values; other lines give other values.
+    QCOMPARE(parseAnalysisFile(bytes).parameterValues, c.parameterValues);
+    QVERIFY(
+        !(parseAnalysisFile(fixture("fan_pa_m3h_euro.KVX")).parameterValues == c.parameterValues));
 }
 
 QTEST_APPLESS_MAIN(TestAnalysisFileParser)

@@ -679,6 +679,44 @@ private slots:
         QCOMPARE(record.tag(), tag);
     }
 
+    void tagOrderNumber_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("order"); // -1: not a tag
+        QTest::newRow("field") << "A104"
+                               << "" << 4;
+        QTest::newRow("zero") << "A100"
+                              << "" << 0;
+        QTest::newRow("last") << "A199"
+                              << "" << 99;
+        QTest::newRow("unit label") << "A120Ext"
+                                    << "Ext" << 20;
+        QTest::newRow("suffix missing") << "A120"
+                                        << "Ext" << -1;
+        QTest::newRow("suffix not asked") << "A120Ext"
+                                          << "" << -1;
+        QTest::newRow("other suffix") << "A120Exx"
+                                      << "Ext" << -1;
+        QTest::newRow("other group") << "A204"
+                                     << "" << -1;
+        QTest::newRow("other letter") << "B104"
+                                      << "" << -1;
+        QTest::newRow("one digit") << "A14"
+                                   << "" << -1;
+        QTest::newRow("three digits") << "A1045"
+                                      << "" << -1;
+        QTest::newRow("letter for digit") << "A10x"
+                                          << "" << -1;
+        QTest::newRow("empty") << ""
+                               << "" << -1;
+    }
+    void tagOrderNumber() {
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        QFETCH(int, order);
+        QCOMPARE(wattmere::tagOrderNumber(name, suffix).value_or(-1), order);
+    }
+
     void fieldAndLabelNames_data() {
         QTest::addColumn<char>("letter");
         QTest::addColumn<int>("order");
