@@ -148,23 +148,29 @@ void JsonWriter::writeLatin1(std::string_view text) {
 }
 
 void JsonWriter::writeString(const QString& text) {
-    // Plain ASCII, as most texts are, goes in character by character; anything else as UTF-8,
-    // whose multi-byte sequences never contain bytes below 0x80, so escaping byte by byte
-    // keeps every character whole.
-    const bool ascii =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    // Plain ASCII with nothing to escape, as most texts are, goes in as one block; other ASCII
+    // character by character; anything else as UTF-8, whose multi-byte sequences never contain
+    // bytes below 0x80, so escaping byte by byte keeps every character whole.
+    bool ascii = true;
+    bool plain = true;
+    for (const QChar c : text) {
+        ascii = ascii && c.unicode() < 0x80;
+        plain = plain && !needsEscape(static_cast<unsigned char>(c.unicode()));
+    }
     if (!ascii) {
         const QByteArray utf8 = text.toUtf8();
         writeLatin1(std::string_view(utf8.constData(), std::size_t(utf8.size())));
         return;
     }
     m_text += '"';
-    for (const QChar c : text) {
-        const auto byte = static_cast<char>(c.unicode());
-        if (needsEscape(static_cast<unsigned char>(byte)))
-            writeEscaped(byte);
-        else
-            m_text += byte;
+    if (plain) {
+        const std::size_t at = m_text.size();
+        m_text.resize(at + std::size_t(text.size()));
+        std::transform(text.begin(), text.end(), m_text.begin() + std::ptrdiff_t(at),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+    } else {
+        for (const QChar c : text)
+            writeEscaped(static_cast<char>(c.unicode()));
     }
     m_text += '"';
 }
