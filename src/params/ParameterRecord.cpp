@@ -1,5 +1,7 @@
 #include "params/ParameterRecord.h"
 
+#include <algorithm>
+
 namespace wattmere {
 
 int decimalsForStep(float step) {
@@ -23,9 +25,11 @@ QString tagText(char letter, char group, int orderNumber) {
 }
 
 std::optional<int> tagOrderNumber(QStringView name, QStringView suffix) {
+    // Compared character by character: the parameter table's tags are looked up this way for
+    // every slot each time a table is defined.
     const auto digit = [&](qsizetype i) { return name[i] >= u'0' && name[i] <= u'9'; };
-    if (name.size() != 4 + suffix.size() || !name.startsWith(u"A1") || !digit(2) || !digit(3) ||
-        !name.endsWith(suffix))
+    if (name.size() != 4 + suffix.size() || name[0] != u'A' || name[1] != u'1' || !digit(2) ||
+        !digit(3) || !std::equal(suffix.begin(), suffix.end(), name.begin() + 4))
         return std::nullopt;
     return (name[2].unicode() - u'0') * 10 + (name[3].unicode() - u'0');
 }
