@@ -70,9 +70,13 @@ void FieldBinding::transfer(Field id, TransferMode mode) {
     }
     const double value = mode == TransferMode::ShowDefaults ? slot.defaultValue : slot.currentValue;
     const int decimals = slot.decimals();
-    window.setText(id, styleOf(id) == Style::Plain
-                           ? plainNumberText(value, decimals)
-                           : m_model.numbers().FormatDecimals(value, decimals));
+    if (styleOf(id) == Style::Grouped) {
+        m_model.writeNumber(id, value, decimals);
+        return;
+    }
+    ShortText text;
+    appendPlainNumber(text, value, decimals);
+    window.setText(id, text.view());
 }
 
 void FieldBinding::transferAll(std::initializer_list<Field> ids, TransferMode mode) {

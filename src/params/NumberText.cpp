@@ -295,14 +295,17 @@ template <typename Write> bool withFixedMagnitude(double x, int d, Write write) 
 } // namespace
 
 QString plainNumberText(double x, int d) {
-    QString text;
+    ShortText text;
+    appendPlainNumber(text, x, d);
+    return text.toString();
+}
+
+void appendPlainNumber(ShortText& text, double x, int d) {
     withFixedMagnitude(x, std::max(d, 0), [&](std::string_view digits) {
-        text.reserve(static_cast<qsizetype>(digits.size()) + 1);
         if (x < 0)
-            text += u'-';
-        text += QLatin1StringView(digits.data(), static_cast<qsizetype>(digits.size()));
+            text.append(u'-');
+        text.append(digits);
     });
-    return text;
 }
 
 void NumberText::appendDecimals(ShortText& text, double x, int d) const {

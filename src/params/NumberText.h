@@ -62,5 +62,7 @@ private:
 // the same in a field, a label and a file. A negative x gets a "-" in front; a value that is
 // not finite gives an empty text.
 QString plainNumberText(double x, int d);
+// The same appended to a text on the stack.
+void appendPlainNumber(ShortText& text, double x, int d);
 
 } // namespace wattmere
