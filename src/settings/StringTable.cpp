@@ -47,13 +47,8 @@ std::optional<qsizetype> StringTable::entryOf(QStringView key) const {
 }
 
 QString StringTable::textOf(qsizetype entry, Language language) const {
-    std::vector<std::optional<QString>>& made = m_made[language == Language::German ? 1 : 0];
-    if (made.empty())
-        made.resize(m_texts.entries.size());
-    std::optional<QString>& text = made[static_cast<std::size_t>(entry)];
-    if (!text)
-        text = m_catalogue.text(m_texts.context, m_texts.entries[entry], language);
-    return *text;
+    return m_catalogue.text(m_texts.context, m_texts.entries[static_cast<std::size_t>(entry)],
+                            language);
 }
 
 QString StringTable::lookUpText(const QString& key) const {

@@ -30,7 +30,7 @@ public:
     bool contains(const QString& key) const { return entryOf(key).has_value(); }
 
     // The text of the key in the table's current language; empty for an absent key. Each text
-    // is made once per language and shared from then on.
+    // is made once per language by the catalogue and shared from then on.
     QString lookUpText(const QString& key) const;
     QString lookUpText(QLatin1StringView key) const;
 
@@ -56,8 +56,6 @@ private:
     const TextCatalogue& m_catalogue;
     const KeyIndex& m_index;
     Language m_language = Language::English;
-    // The texts made so far, by language and entry.
-    mutable std::array<std::vector<std::optional<QString>>, 2> m_made;
 };
 
 } // namespace wattmere

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTranslator>
 
+#include <array>
+#include <unordered_map>
+
 namespace wattmere {
 
 class TextCatalogue {
@@ -31,12 +34,18 @@ public:
     const QTranslator& germanTranslator() const { return m_german; }
 
     // The text in the language: English is the source text itself; German comes from the
-    // catalogue, or is the source text when the catalogue lacks it.
+    // catalogue, or is the source text when the catalogue lacks it. Each text is made once
+    // per language and shared from then on (a batch run makes the tables of a window per
+    // analysis); a source text belongs to one context, so it alone names the text.
     QString text(const char* context, const SourceText& source, Language language) const;
 
 private:
+    QString makeText(const char* context, const SourceText& source, Language language) const;
+
     QTranslator m_german;
     bool m_loaded = false;
+    // Keyed by the source text's address, not hashed as a string (see StringTable::KeyIndex).
+    mutable std::array<std::unordered_map<const SourceText*, QString>, 2> m_made;
 };
 
 } // namespace wattmere
