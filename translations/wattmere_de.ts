@@ -2155,5 +2155,15 @@ Beispiele:
         <comment>EMail_Prefix</comment>
         <translation>E-Mail: </translation>
     </message>
+    <message>
+        <source>Open Analysis</source>
+        <comment>OpenDialog_Title</comment>
+        <translation>Analyse öffnen</translation>
+    </message>
+    <message>
+        <source>Save Analysis as...</source>
+        <comment>SaveDialog_Title</comment>
+        <translation>Analyse speichern unter...</translation>
+    </message>
 </context>
 </TS>

@@ -74,6 +74,9 @@ constexpr SourceText texts[] = {
     QT_TRANSLATE_NOOP3("WordLabels", "Phone: ", "Phone_Prefix"),
     QT_TRANSLATE_NOOP3("WordLabels", "Fax: ", "Fax_Prefix"),
     QT_TRANSLATE_NOOP3("WordLabels", "E-Mail: ", "EMail_Prefix"),
+    // The titles of the file dialogs that open and save an analysis.
+    QT_TRANSLATE_NOOP3("WordLabels", "Open Analysis", "OpenDialog_Title"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Save Analysis as...", "SaveDialog_Title"),
 };
 // clang-format on
 

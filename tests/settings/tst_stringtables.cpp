@@ -240,6 +240,8 @@ const ExpectedText expectedTexts[] = {
     {Table::Labels, "Phone_Prefix", "Phone: "},
     {Table::Labels, "Fax_Prefix", "Fax: "},
     {Table::Labels, "EMail_Prefix", "E-Mail: "},
+    {Table::Labels, "OpenDialog_Title", "Open Analysis"},
+    {Table::Labels, "SaveDialog_Title", "Save Analysis as..."},
     {Table::Boxes, "Title_Warning", "Warning"},
     {Table::Boxes, "Title_Error", "Error"},
     {Table::Boxes, "Title_Information", "Information"},
@@ -372,7 +374,7 @@ void TestStringTables::tableHoldsExactlyTheListedKeys_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("window") << Table::Window << 75;
     QTest::newRow("common") << Table::Common << 50;
-    QTest::newRow("labels") << Table::Labels << 60;
+    QTest::newRow("labels") << Table::Labels << 62;
     QTest::newRow("boxes") << Table::Boxes << 15;
 }
 
