@@ -945,7 +945,7 @@ Beispiele:
     <message>
         <source>Name</source>
         <comment>CLI_ColName</comment>
-        <translation>Name</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -1408,6 +1408,374 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>FieldDescriptions</name>
+    <message>
+        <source>Hours per day</source>
+        <comment>A101</comment>
+        <translation>Stunden pro Tag</translation>
+    </message>
+    <message>
+        <source>Days per week</source>
+        <comment>A102</comment>
+        <translation>Tage pro Woche</translation>
+    </message>
+    <message>
+        <source>Weeks per year</source>
+        <comment>A103</comment>
+        <translation>Wochen pro Jahr</translation>
+    </message>
+    <message>
+        <source>Cost per kWh</source>
+        <comment>A104</comment>
+        <translation>Kosten pro kWh</translation>
+    </message>
+    <message>
+        <source>Motor power</source>
+        <comment>A105</comment>
+        <translation>Motorleistung</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <comment>A106</comment>
+        <translation>Motorwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive efficiency</source>
+        <comment>A107</comment>
+        <translation>FU-Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Utility incentive per unit of motor power</source>
+        <comment>A108</comment>
+        <translation>Energiesparprämie pro Leistungseinheit</translation>
+    </message>
+    <message>
+        <source>Drive cost</source>
+        <comment>A109</comment>
+        <translation>FU-Kosten</translation>
+    </message>
+    <message>
+        <source>Time at 100 % flow</source>
+        <comment>A110</comment>
+        <translation>Zeitanteil bei 100 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 90 % flow</source>
+        <comment>A111</comment>
+        <translation>Zeitanteil bei 90 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 80 % flow</source>
+        <comment>A112</comment>
+        <translation>Zeitanteil bei 80 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 70 % flow</source>
+        <comment>A113</comment>
+        <translation>Zeitanteil bei 70 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 60 % flow</source>
+        <comment>A114</comment>
+        <translation>Zeitanteil bei 60 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 50 % flow</source>
+        <comment>A115</comment>
+        <translation>Zeitanteil bei 50 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 40 % flow</source>
+        <comment>A116</comment>
+        <translation>Zeitanteil bei 40 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 30 % flow</source>
+        <comment>A117</comment>
+        <translation>Zeitanteil bei 30 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 20 % flow</source>
+        <comment>A118</comment>
+        <translation>Zeitanteil bei 20 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Time at 10 % flow</source>
+        <comment>A119</comment>
+        <translation>Zeitanteil bei 10 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Design head</source>
+        <comment>A120</comment>
+        <translation>Auslegungsdruck</translation>
+    </message>
+    <message>
+        <source>Set point static head</source>
+        <comment>A121</comment>
+        <translation>Sollwert statischer Druck</translation>
+    </message>
+    <message>
+        <source>Shaft power</source>
+        <comment>A122</comment>
+        <translation>Wellenleistung</translation>
+    </message>
+    <message>
+        <source>Removed pressure drop with the drive</source>
+        <comment>A123</comment>
+        <translation>Entfallener Druckverlust mit FU</translation>
+    </message>
+    <message>
+        <source>Drive power</source>
+        <comment>A125</comment>
+        <translation>FU-Leistung</translation>
+    </message>
+    <message>
+        <source>Installation, drive system</source>
+        <comment>A126</comment>
+        <translation>Installation, FU-System</translation>
+    </message>
+    <message>
+        <source>Startup, drive system</source>
+        <comment>A127</comment>
+        <translation>Inbetriebnahme, FU-System</translation>
+    </message>
+    <message>
+        <source>Equipment, drive system</source>
+        <comment>A128</comment>
+        <translation>Ausrüstung, FU-System</translation>
+    </message>
+    <message>
+        <source>Other initial cost 1, drive system</source>
+        <comment>A129</comment>
+        <translation>Sonstige Anschaffungskosten 1, FU-System</translation>
+    </message>
+    <message>
+        <source>Other initial cost 2, drive system</source>
+        <comment>A130</comment>
+        <translation>Sonstige Anschaffungskosten 2, FU-System</translation>
+    </message>
+    <message>
+        <source>Installation, comparison system</source>
+        <comment>A131</comment>
+        <translation>Installation, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Startup, comparison system</source>
+        <comment>A132</comment>
+        <translation>Inbetriebnahme, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Equipment, comparison system</source>
+        <comment>A133</comment>
+        <translation>Ausrüstung, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other initial cost 1, comparison system</source>
+        <comment>A134</comment>
+        <translation>Sonstige Anschaffungskosten 1, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other initial cost 2, comparison system</source>
+        <comment>A135</comment>
+        <translation>Sonstige Anschaffungskosten 2, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Maintenance per year, drive system</source>
+        <comment>A136</comment>
+        <translation>Wartung pro Jahr, FU-System</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 1, drive system</source>
+        <comment>A137</comment>
+        <translation>Sonstige Jahreskosten 1, FU-System</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 2, drive system</source>
+        <comment>A138</comment>
+        <translation>Sonstige Jahreskosten 2, FU-System</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 3, drive system</source>
+        <comment>A139</comment>
+        <translation>Sonstige Jahreskosten 3, FU-System</translation>
+    </message>
+    <message>
+        <source>Maintenance per year, comparison system</source>
+        <comment>A140</comment>
+        <translation>Wartung pro Jahr, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 1, comparison system</source>
+        <comment>A141</comment>
+        <translation>Sonstige Jahreskosten 1, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 2, comparison system</source>
+        <comment>A142</comment>
+        <translation>Sonstige Jahreskosten 2, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Other yearly cost 3, comparison system</source>
+        <comment>A143</comment>
+        <translation>Sonstige Jahreskosten 3, Vergleichssystem</translation>
+    </message>
+    <message>
+        <source>Curve efficiency at the design point</source>
+        <comment>A144</comment>
+        <translation>Kennlinienwirkungsgrad im Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>Peak efficiency</source>
+        <comment>A145</comment>
+        <translation>Wirkungsgrad im Bestpunkt</translation>
+    </message>
+    <message>
+        <source>Efficiency at the additional point</source>
+        <comment>A146</comment>
+        <translation>Wirkungsgrad im zusätzlichen Punkt</translation>
+    </message>
+    <message>
+        <source>Design point flow (efficiency curve)</source>
+        <comment>A149</comment>
+        <translation>Volumenstrom im Auslegungspunkt (Wirkungsgradkennlinie)</translation>
+    </message>
+    <message>
+        <source>Flow at peak efficiency</source>
+        <comment>A150</comment>
+        <translation>Volumenstrom im Bestpunkt</translation>
+    </message>
+    <message>
+        <source>Flow at the additional efficiency point</source>
+        <comment>A151</comment>
+        <translation>Volumenstrom im zusätzlichen Wirkungsgradpunkt</translation>
+    </message>
+    <message>
+        <source>Flow at curve point 1</source>
+        <comment>A152</comment>
+        <translation>Volumenstrom in Kennlinienpunkt 1</translation>
+    </message>
+    <message>
+        <source>Design point flow (curve)</source>
+        <comment>A153</comment>
+        <translation>Volumenstrom im Auslegungspunkt (Kennlinie)</translation>
+    </message>
+    <message>
+        <source>Flow at curve point 2</source>
+        <comment>A154</comment>
+        <translation>Volumenstrom in Kennlinienpunkt 2</translation>
+    </message>
+    <message>
+        <source>Pressure at curve point 1</source>
+        <comment>A155</comment>
+        <translation>Druck in Kennlinienpunkt 1</translation>
+    </message>
+    <message>
+        <source>Design point pressure</source>
+        <comment>A156</comment>
+        <translation>Druck im Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>Pressure at curve point 2</source>
+        <comment>A157</comment>
+        <translation>Druck in Kennlinienpunkt 2</translation>
+    </message>
+    <message>
+        <source>Control curve start point</source>
+        <comment>A158</comment>
+        <translation>Startpunkt der Regelkennlinie</translation>
+    </message>
+    <message>
+        <source>Control curve end point</source>
+        <comment>A159</comment>
+        <translation>Endpunkt der Regelkennlinie</translation>
+    </message>
+    <message>
+        <source>Flow of the 100 % band</source>
+        <comment>A160</comment>
+        <translation>Volumenstrom der Stufe 100 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 90 % band</source>
+        <comment>A161</comment>
+        <translation>Volumenstrom der Stufe 90 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 80 % band</source>
+        <comment>A162</comment>
+        <translation>Volumenstrom der Stufe 80 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 70 % band</source>
+        <comment>A163</comment>
+        <translation>Volumenstrom der Stufe 70 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 60 % band</source>
+        <comment>A164</comment>
+        <translation>Volumenstrom der Stufe 60 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 50 % band</source>
+        <comment>A165</comment>
+        <translation>Volumenstrom der Stufe 50 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 40 % band</source>
+        <comment>A166</comment>
+        <translation>Volumenstrom der Stufe 40 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 30 % band</source>
+        <comment>A167</comment>
+        <translation>Volumenstrom der Stufe 30 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 20 % band</source>
+        <comment>A168</comment>
+        <translation>Volumenstrom der Stufe 20 %</translation>
+    </message>
+    <message>
+        <source>Flow of the 10 % band</source>
+        <comment>A169</comment>
+        <translation>Volumenstrom der Stufe 10 %</translation>
+    </message>
+    <message>
+        <source>Motor efficiency at high speed</source>
+        <comment>A170</comment>
+        <translation>Motorwirkungsgrad bei hoher Drehzahl</translation>
+    </message>
+    <message>
+        <source>Motor efficiency at low speed</source>
+        <comment>A171</comment>
+        <translation>Motorwirkungsgrad bei niedriger Drehzahl</translation>
+    </message>
+    <message>
+        <source>Time at full speed</source>
+        <comment>A172</comment>
+        <translation>Zeitanteil bei voller Drehzahl</translation>
+    </message>
+    <message>
+        <source>Time at reduced speed</source>
+        <comment>A173</comment>
+        <translation>Zeitanteil bei verminderter Drehzahl</translation>
+    </message>
+    <message>
+        <source>Design efficiency</source>
+        <comment>A174</comment>
+        <translation>Auslegungswirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Design flow</source>
+        <comment>A175</comment>
+        <translation>Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Time stopped</source>
+        <comment>A176</comment>
+        <translation>Zeitanteil im Stillstand</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxTexts</name>
     <message>
         <source>Warning</source>
@@ -1771,6 +2139,31 @@ Beispiele:
         <source> Hrs/Year</source>
         <comment>HoursPerYear_Suffix</comment>
         <translation> Std./Jahr</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <comment>Phone_Prefix</comment>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <comment>Fax_Prefix</comment>
+        <translation>Fax: </translation>
+    </message>
+    <message>
+        <source>E-Mail: </source>
+        <comment>EMail_Prefix</comment>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Open Analysis</source>
+        <comment>OpenDialog_Title</comment>
+        <translation>Analyse öffnen</translation>
+    </message>
+    <message>
+        <source>Save Analysis as...</source>
+        <comment>SaveDialog_Title</comment>
+        <translation>Analyse speichern unter...</translation>
     </message>
 </context>
 </TS>

@@ -269,11 +269,12 @@ void Workflow::rebuildPreparedForLines() {
         if (!window.isEmpty(id))
             lines << window.text(id);
     }
-    const std::pair<Field, const char*> contacts[] = {
-        {Field::Telfor, "Phone: "}, {Field::Faxfor, "Fax: "}, {Field::EmailFor, "E-Mail: "}};
+    const std::pair<Field, const char*> contacts[] = {{Field::Telfor, "Phone_Prefix"},
+                                                      {Field::Faxfor, "Fax_Prefix"},
+                                                      {Field::EmailFor, "EMail_Prefix"}};
     for (const auto& [id, prefix] : contacts) {
         if (!window.isEmpty(id))
-            lines << QString::fromLatin1(prefix) + window.text(id);
+            lines << m_analysis.model().word(prefix) + window.text(id);
     }
     m_preparedFor = lines;
 }

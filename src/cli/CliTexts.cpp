@@ -252,14 +252,23 @@ const TextSet& cliTextSet() {
     return set;
 }
 
-CliTexts::CliTexts(Language language) : m_table(cliTextSet()), m_buttons(messageBoxTexts()) {
+CliTexts::CliTexts(Language language)
+    : m_table(cliTextSet()), m_buttons(messageBoxTexts()), m_fields(fieldDescriptionTexts()) {
     m_table.setLanguage(language);
     m_buttons.setLanguage(language);
+    m_fields.setLanguage(language);
 }
 
 QString CliTexts::operator()(const char* key) const {
     const QString text = m_table.lookUpText(QLatin1StringView(key));
     return text.isEmpty() ? QString::fromLatin1(key) : text;
+}
+
+QString CliTexts::fieldName(const QString& field, const QString& parameterName) const {
+    if (language() == Language::English)
+        return parameterName;
+    const QString description = m_fields.lookUpText(field);
+    return description.isEmpty() ? parameterName : description;
 }
 
 QString CliTexts::answerName(PromptAnswer answer) const {

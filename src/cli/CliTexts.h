@@ -14,6 +14,8 @@ namespace wattmere {
 
 // The English source texts of the command line, context "CliTexts", keyed "CLI_...".
 const TextSet& cliTextSet();
+// What each entry field holds, context "FieldDescriptions", keyed by the field's name ("A101").
+const TextSet& fieldDescriptionTexts();
 
 class CliTexts {
 public:
@@ -25,10 +27,14 @@ public:
     QString operator()(const char* key) const;
     // The caption of an answer's button without its keyboard accelerator ("Yes", "Nein").
     QString answerName(PromptAnswer answer) const;
+    // How the field list names an entry field: in English the parameter name the analysis
+    // files use, in German what the field holds.
+    QString fieldName(const QString& field, const QString& parameterName) const;
 
 private:
     StringTable m_table;
     StringTable m_buttons;
+    StringTable m_fields;
 };
 
 } // namespace wattmere

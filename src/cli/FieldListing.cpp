@@ -163,7 +163,7 @@ QString fieldListingText(const CliSession& session) {
     for (const FieldEntry& entry : entryFields(session)) {
         const ParameterRecord& slot = *entry.slot;
         const int decimals = slot.decimals();
-        fields.addRow({nameOf(entry.id), slot.name, entry.unit,
+        fields.addRow({nameOf(entry.id), t.fieldName(nameOf(entry.id), slot.name), entry.unit,
                        numbers.FormatDecimals(slot.minimum, decimals),
                        numbers.FormatDecimals(slot.maximum, decimals),
                        entry.emptyInNewAnalysis

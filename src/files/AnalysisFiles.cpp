@@ -16,9 +16,6 @@ namespace wattmere {
 
 namespace {
 
-const QString openTitle = QStringLiteral("Open Analysis");
-const QString saveTitle = QStringLiteral("Save Analysis as...");
-
 constexpr Choice knownValueChoices[] = {Choice::S1, Choice::S2, Choice::S3, Choice::S4};
 
 QString absolutePath(const QString& path) {
@@ -61,7 +58,8 @@ bool AnalysisFiles::OpenFileClick() {
     if (!offerToSaveBeforeOpen("IDS_38", "IDS_39"))
         return false;
     const QString filter = dialogFilter(analysis().model().text("IDS_100"));
-    const QString path = analysis().model().prompter().chooseFileToOpen(openTitle, filter);
+    const QString path = analysis().model().prompter().chooseFileToOpen(
+        analysis().model().word("OpenDialog_Title"), filter);
     if (path.isEmpty())
         return false;
     return probeAndOpen(absolutePath(path), true);
@@ -231,7 +229,7 @@ bool AnalysisFiles::SaveAsClick() {
         return false;
     AnalysisModel& model = analysis().model();
     const QString path = model.prompter().chooseFileToSave(
-        saveTitle, dialogFilter(model.text("IDS_101")), proposedFileName());
+        model.word("SaveDialog_Title"), dialogFilter(model.text("IDS_101")), proposedFileName());
     if (path.isEmpty()) {
         m_workflow.setCaption(programTitle());
         return false;

@@ -70,6 +70,13 @@ constexpr SourceText texts[] = {
     // What follows the operating hours in the total-hours labels.
     QT_TRANSLATE_NOOP3("WordLabels", " Hrs", "Hours_Suffix"),
     QT_TRANSLATE_NOOP3("WordLabels", " Hrs/Year", "HoursPerYear_Suffix"),
+    // What stands before the contact lines of the customer the analysis is prepared for.
+    QT_TRANSLATE_NOOP3("WordLabels", "Phone: ", "Phone_Prefix"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Fax: ", "Fax_Prefix"),
+    QT_TRANSLATE_NOOP3("WordLabels", "E-Mail: ", "EMail_Prefix"),
+    // The titles of the file dialogs that open and save an analysis.
+    QT_TRANSLATE_NOOP3("WordLabels", "Open Analysis", "OpenDialog_Title"),
+    QT_TRANSLATE_NOOP3("WordLabels", "Save Analysis as...", "SaveDialog_Title"),
 };
 // clang-format on
 

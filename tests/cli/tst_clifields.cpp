@@ -5,6 +5,7 @@
 
 #include "CliRun.h"
 
+#include "cli/CliTexts.h"
 #include "params/ParameterRegistry.h"
 #include "params/ParameterTable.h"
 
@@ -43,6 +44,8 @@ private slots:
     void fieldsSayWhatAUserMustKnow();
     void choicesAreThoseTheAnalysisOffers();
     void listingAsText();
+    void germanListingSaysWhatEachFieldHolds_data();
+    void germanListingSaysWhatEachFieldHolds();
 };
 
 void TestCliFields::helpExplainsFieldsChoicesAndUnits() {
@@ -176,6 +179,35 @@ void TestCliFields::listingAsText() {
                                            "derived while S1 is selected"));
     QVERIFY(rowOf("A147").isEmpty());
     QVERIFY(run.text().contains("R5  "));
+}
+
+void TestCliFields::germanListingSaysWhatEachFieldHolds_data() {
+    QTest::addColumn<QString>("application");
+    QTest::newRow("fan") << "fan";
+    QTest::newRow("pump") << "pump";
+}
+
+// The parameter names of the files are English identifiers; a German listing names each field
+// by what it holds, so no field may fall back to its parameter name.
+void TestCliFields::germanListingSaysWhatEachFieldHolds() {
+    QFETCH(QString, application);
+    const CliRun json = runCli({"fields", "--new", application, "--format", "json"});
+    QCOMPARE(json.exitCode, 0);
+    const CliTexts german(Language::German);
+    const QJsonArray fields = json.json()["fields"].toArray();
+    QCOMPARE(fields.size(), 73);
+    for (const QJsonValue& value : fields) {
+        const QString field = value.toObject()["field"].toString();
+        const QString name = value.toObject()["name"].toString();
+        QVERIFY2(german.fieldName(field, name) != name, qPrintable(field));
+    }
+
+    const CliRun text = runCli({"fields", "--new", application, "--lang", "de"});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.text().contains(QStringLiteral("A101  Stunden pro Tag ")));
+    QVERIFY(text.text().contains(QStringLiteral("A126  Installation, FU-System ")));
+    QVERIFY(text.text().contains(QStringLiteral("A140  Wartung pro Jahr, Vergleichssystem ")));
+    QVERIFY(!text.text().contains(QStringLiteral("Hours per day")));
 }
 
 QTEST_GUILESS_MAIN(TestCliFields)

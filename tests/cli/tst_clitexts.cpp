@@ -48,8 +48,7 @@ void TestCliTexts::everyTextHasItsGermanText() {
     QVERIFY2(!german.isEmpty(), "no German text in the compiled catalogue");
     QCOMPARE(CliTexts(Language::German)(key.toLatin1().constData()), german);
     QCOMPARE(CliTexts(Language::English)(key.toLatin1().constData()), english);
-    static const QSet<QString> sameInGerman{"CLI_ColSystem", "CLI_ColName", "CLI_ColMinimum",
-                                            "CLI_ColMaximum"};
+    static const QSet<QString> sameInGerman{"CLI_ColSystem", "CLI_ColMinimum", "CLI_ColMaximum"};
     if (!sameInGerman.contains(key))
         QVERIFY2(german != english, qPrintable(german));
     QCOMPARE(placeholders(german), placeholders(english));

@@ -156,7 +156,8 @@ class TestLanguageSwitch : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyWindowTextHasItsGermanText();
-    void switchingThereAndBackLeavesNoGermanBehind();
+    void switchingThereAndBackLeavesNothingBehind_data();
+    void switchingThereAndBackLeavesNothingBehind();
     void theExitQuestionSpeaksTheWindowsLanguage_data();
     void theExitQuestionSpeaksTheWindowsLanguage();
     void theProgramSetupShowsInItsLanguageAndSwitchesTheWindow();
@@ -184,22 +185,40 @@ void TestLanguageSwitch::everyWindowTextHasItsGermanText() {
     QVERIFY(messages > 200);
 }
 
-void TestLanguageSwitch::switchingThereAndBackLeavesNoGermanBehind() {
-    GuiSession s;
+void TestLanguageSwitch::switchingThereAndBackLeavesNothingBehind_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("secondTab");
+    QTest::newRow("English, German, English") << 0 << "2. System Data"
+                                              << "2. Anlagendaten";
+    QTest::newRow("German, English, German") << 1 << "2. Anlagendaten"
+                                             << "2. System Data";
+}
+
+void TestLanguageSwitch::switchingThereAndBackLeavesNothingBehind() {
+    QFETCH(int, first);
+    QFETCH(QString, firstTab);
+    QFETCH(QString, secondTab);
+    GuiSession s(false);
+    s.session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("LANGUAGE"), first);
+    s.window.show();
+    s.window.showFirstTime({});
+    // The windows hear of the language from an event.
+    QCoreApplication::sendPostedEvents();
     s.session.workflow.FanAnalysisClick();
-    const QStringList english = captionsOf(s.window);
+    const QStringList before = captionsOf(s.window);
     auto* steps = s.widget<QTabWidget>(QStringLiteral("CalcPanel"));
-    QCOMPARE(steps->tabText(1), QStringLiteral("2. System Data"));
+    QCOMPARE(steps->tabText(1), firstTab);
 
-    chooseLanguage(s, 1);
-    QCOMPARE(steps->tabText(1), QStringLiteral("2. Anlagendaten"));
+    chooseLanguage(s, 1 - first);
+    QCOMPARE(steps->tabText(1), secondTab);
     QCOMPARE(s.widget<QAbstractButton>(QStringLiteral("R1"))->text(),
-             QStringLiteral("Konstanter Volumenstrom"));
-    const QStringList german = captionsOf(s.window);
-    QVERIFY(german != english);
+             first == 0 ? QStringLiteral("Konstanter Volumenstrom")
+                        : QStringLiteral("Constant Volume"));
+    QVERIFY(captionsOf(s.window) != before);
 
-    chooseLanguage(s, 0);
-    QCOMPARE(captionsOf(s.window), english);
+    chooseLanguage(s, first);
+    QCOMPARE(captionsOf(s.window), before);
 }
 
 void TestLanguageSwitch::theExitQuestionSpeaksTheWindowsLanguage_data() {

@@ -237,6 +237,11 @@ const ExpectedText expectedTexts[] = {
     {Table::Labels, "DutyCycle_Title", "Duty Cycle"},
     {Table::Labels, "Hours_Suffix", " Hrs"},
     {Table::Labels, "HoursPerYear_Suffix", " Hrs/Year"},
+    {Table::Labels, "Phone_Prefix", "Phone: "},
+    {Table::Labels, "Fax_Prefix", "Fax: "},
+    {Table::Labels, "EMail_Prefix", "E-Mail: "},
+    {Table::Labels, "OpenDialog_Title", "Open Analysis"},
+    {Table::Labels, "SaveDialog_Title", "Save Analysis as..."},
     {Table::Boxes, "Title_Warning", "Warning"},
     {Table::Boxes, "Title_Error", "Error"},
     {Table::Boxes, "Title_Information", "Information"},
@@ -259,7 +264,7 @@ const ExpectedText expectedTexts[] = {
 // English one, so that an entry copied instead of translated is caught.
 bool sameInGerman(Table table, const QString& key) {
     static const QSet<QString> common{"IDS_2", "IDS_3", "IDS_48", "IDS_131", "IDS_132"};
-    static const QSet<QString> labels{"High_Speed"};
+    static const QSet<QString> labels{"High_Speed", "Fax_Prefix", "EMail_Prefix"};
     static const QSet<QString> boxes{"Title_Information", "Button_OK"};
     switch (table) {
     case Table::Common:
@@ -406,7 +411,7 @@ void TestStringTables::tableHoldsExactlyTheListedKeys_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("window") << Table::Window << 75;
     QTest::newRow("common") << Table::Common << 50;
-    QTest::newRow("labels") << Table::Labels << 57;
+    QTest::newRow("labels") << Table::Labels << 62;
     QTest::newRow("boxes") << Table::Boxes << 15;
 }
 
