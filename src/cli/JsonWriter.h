@@ -4,6 +4,8 @@
 // because a batch run writes thousands of numbers per analysis: keys and plain texts go in as
 // bytes, without a round trip through a QString.
 
+#include "cli/ShortestNumberText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -54,7 +56,7 @@ private:
     bool m_afterKey = false;
     // Curves repeat their values (a constant curve, steps): the last number's text is kept.
     double m_lastNumber = 0.0;
-    char m_lastNumberText[32];
+    char m_lastNumberText[shortestNumberTextCapacity];
     std::size_t m_lastNumberLength = 0;
 };
 
