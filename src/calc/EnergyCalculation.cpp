@@ -57,12 +57,41 @@ void twoSpeedEnergies(const EnergyInputs& inputs, const DutyCycle& duty, EnergyR
                                           results.TwoSpeedLowInput[results.LowSpeedFlow];
 }
 
+// Clears every entry the pass leaves unwritten, so that a record holding an earlier run reads
+// after this one exactly as a fresh record would: point 0 of every curve and band 0, the
+// limit flags of the systems without a limit line, the two-speed motor's curve and bands
+// (it sets bands 1 and 2 only), and in a pump analysis the inlet guide vanes. Zeroing the
+// whole 8.7 KB record instead would cost more than a tenth of the pass.
+void clearUnwrittenEntries(EnergyResults& results, bool fan) {
+    for (SystemResult* result :
+         {&results.Drive, &results.Damper, &results.Cycling, &results.ConstantVolume,
+          &results.InletGuideVane, &results.TwoSpeedMotor}) {
+        result->InputPower[0] = 0.0;
+        result->LimitFlag[0] = 0;
+        result->BandEnergy[0] = 0.0;
+    }
+    for (SystemResult* withoutLimit :
+         {&results.Cycling, &results.ConstantVolume, &results.TwoSpeedMotor})
+        withoutLimit->LimitFlag.fill(0);
+    results.TwoSpeedMotor.InputPower.fill(0.0);
+    results.TwoSpeedMotor.BandEnergy.fill(0.0);
+    if (!fan) {
+        results.InletGuideVane.InputPower.fill(0.0);
+        results.InletGuideVane.LimitFlag.fill(0);
+    }
+    for (FlowCurve* curve :
+         {&results.TwoSpeedHighInput, &results.TwoSpeedLowInput, &results.TwoSpeedWeighted})
+        (*curve)[0] = 0.0;
+    results.BandHours[0] = 0.0;
+}
+
 } // namespace
 
 EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& duty,
                                    const LowSpeedSolution& previousLowSpeed,
                                    EnergyResults& scratch) {
-    scratch = EnergyResults{};
+    const bool fan = inputs.Analysis == Application::Fan;
+    clearUnwrittenEntries(scratch, fan);
     scratch.LowSpeed = previousLowSpeed;
 
     PassConstants constants;
@@ -97,7 +126,6 @@ EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& 
     constants.Efficiency = makeEfficiencyCurve(inputs, curveGuard);
     constants.Limit = makeLimitLine(inputs, curveGuard);
 
-    const bool fan = inputs.Analysis == Application::Fan;
     for (int p = maxFlowPoint; p >= 1; --p) {
         const double headRatio = systemHeadRatio(inputs, p / 100.0, guard);
         if (guard.failed())

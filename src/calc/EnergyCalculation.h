@@ -42,8 +42,9 @@ enum class EnergyOutcome {
     NoAnalysis,
 };
 
-// Runs the whole calculation into scratch, which it overwrites completely and never resizes
-// (no allocation). previousLowSpeed is the two-speed solver state in force before the run.
+// Runs the whole calculation into scratch, which a complete run overwrites entirely, whatever
+// it held before, and which is never resized (no allocation). previousLowSpeed is the two-speed
+// solver state in force before the run.
 //
 // Publishing: on Completed the caller swaps scratch into its results. On any other outcome
 // the caller keeps its results and takes only scratch.LowSpeed, which is always the solver
