@@ -253,7 +253,8 @@ private:
         line = line.first(std::min(line.size(), maxAnalysisFileLineBytes));
         if (line.endsWith('\r'))
             line.chop(1);
-        return m_visit(decodeWindows1252(line));
+        decodeWindows1252(line, m_line);
+        return m_visit(m_line);
     }
     // Only the beginning of a long line is kept; the rest is skipped unread.
     void keep(QByteArrayView part) {
@@ -264,6 +265,9 @@ private:
 
     std::function<bool(const QString&)> m_visit;
     QByteArray m_pending;
+    // The decoded line, its storage reused for the next (a visitor that keeps a copy shares
+    // the text, and the next decode then writes into storage of its own).
+    QString m_line;
 };
 
 } // namespace

@@ -26,14 +26,19 @@ char encodeOne(char16_t unit) {
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    decodeWindows1252(bytes, text);
+    return text;
+}
+
+void decodeWindows1252(QByteArrayView bytes, QString& text) {
+    text.resize(bytes.size());
     QChar* out = text.data();
     for (char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
         *out++ =
             value >= 0x80 && value <= 0x9F ? QChar(upperControlRange[value - 0x80]) : QChar(value);
     }
-    return text;
 }
 
 QByteArray encodeWindows1252(QStringView text) {

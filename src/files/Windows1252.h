@@ -13,6 +13,9 @@ namespace wattmere {
 // 0x8F, 0x90, 0x9D) give the control characters of the same number, so that they survive a
 // decode and encode unchanged.
 QString decodeWindows1252(QByteArrayView bytes);
+// The same into text, whose storage is reused: a reader decoding line after line allocates
+// only when a line is longer than every line before it.
+void decodeWindows1252(QByteArrayView bytes, QString& text);
 
 // Every character gives one byte; a character the code page cannot hold gives "?" (one for a
 // surrogate pair).

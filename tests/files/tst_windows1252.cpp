@@ -16,6 +16,7 @@ private slots:
     void characters();
     void unmappableCharactersBecomeQuestionMarks_data();
     void unmappableCharactersBecomeQuestionMarks();
+    void decodingIntoAReusedText();
 };
 
 void TestWindows1252::everyByteSurvivesADecodeAndEncode() {
@@ -62,6 +63,23 @@ void TestWindows1252::unmappableCharactersBecomeQuestionMarks() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(encodeWindows1252(text), bytes);
+}
+
+// A reader decodes every line into one text; a line kept from before stays as it was.
+void TestWindows1252::decodingIntoAReusedText() {
+    QString text;
+    decodeWindows1252("", text);
+    QVERIFY(text.isEmpty());
+    QVERIFY(!text.isNull());
+    decodeWindows1252("Preis \x80 18,000", text);
+    const QString kept = text;
+    decodeWindows1252("M\xFCller", text);
+    QCOMPARE(text, QStringLiteral("Müller"));
+    QCOMPARE(kept, QStringLiteral("Preis € 18,000"));
+    decodeWindows1252("", text);
+    QVERIFY(text.isEmpty());
+    QVERIFY(!text.isNull());
+    QVERIFY(!decodeWindows1252(QByteArrayView("")).isNull());
 }
 
 QTEST_APPLESS_MAIN(TestWindows1252)
