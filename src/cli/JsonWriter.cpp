@@ -72,13 +72,18 @@ JsonWriter& JsonWriter::value(double number) {
 JsonWriter& JsonWriter::value(int number) {
     separate();
     char buffer[16];
-    m_text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    m_text.append(buffer, std::size_t(end - buffer));
     return *this;
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
     separate();
-    m_text.append(flag ? std::string_view("true") : std::string_view("false"));
+    // Each literal on its own, so that either is copied with its known length.
+    if (flag)
+        m_text += std::string_view("true");
+    else
+        m_text += std::string_view("false");
     return *this;
 }
 
@@ -90,7 +95,7 @@ JsonWriter& JsonWriter::value(const QString& text) {
 
 JsonWriter& JsonWriter::null() {
     separate();
-    m_text.append(std::string_view("null"));
+    m_text += std::string_view("null");
     return *this;
 }
 
@@ -137,11 +142,11 @@ void JsonWriter::writeLatin1(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!needsEscape(static_cast<unsigned char>(text[i])))
             continue;
-        m_text.append(text.substr(start, i - start));
+        m_text += text.substr(start, i - start);
         writeEscaped(text[i]);
         start = i + 1;
     }
-    m_text.append(text.substr(start));
+    m_text += text.substr(start);
     m_text += '"';
 }
 
@@ -162,9 +167,7 @@ void JsonWriter::writeString(const QString& text) {
     }
     m_text += '"';
     if (plain) {
-        const std::size_t at = m_text.size();
-        m_text.resize(at + std::size_t(text.size()));
-        std::transform(text.begin(), text.end(), m_text.begin() + std::ptrdiff_t(at),
+        std::transform(text.begin(), text.end(), m_text.extend(std::size_t(text.size())),
                        [](QChar c) { return static_cast<char>(c.unicode()); });
     } else {
         for (const QChar c : text)

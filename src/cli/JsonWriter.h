@@ -4,6 +4,7 @@
 // because a batch run writes thousands of numbers per analysis: keys and plain texts go in as
 // bytes, without a round trip through a QString.
 
+#include "cli/ByteBuffer.h"
 #include "cli/ShortestNumberText.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ namespace wattmere {
 
 class JsonWriter {
 public:
-    JsonWriter() { m_text.reserve(64 * 1024); }
+    JsonWriter() = default;
 
     JsonWriter& beginObject();
     JsonWriter& endObject();
@@ -50,7 +51,7 @@ private:
     void writeLatin1(std::string_view text);
     void writeEscaped(char byte);
 
-    std::string m_text;
+    ByteBuffer m_text{64 * 1024};
     // Per open object or array: whether it holds a member yet.
     std::vector<char> m_hasMember;
     bool m_afterKey = false;

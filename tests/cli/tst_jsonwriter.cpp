@@ -26,6 +26,7 @@ private slots:
     void numbers();
     void repeatedNumbersKeepTheirOwnText();
     void keysAndNesting();
+    void aLongDocumentKeepsEveryByte();
 };
 
 void TestJsonWriter::strings_data() {
@@ -119,6 +120,23 @@ void TestJsonWriter::keysAndNesting() {
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(object.value(QStringLiteral("A104 \"cost\"")).toDouble(), 0.125);
     QCOMPARE(object.value(QStringLiteral("list")).toArray().size(), 3);
+}
+
+// Far beyond the writer's first buffer, with pieces that straddle each growth.
+void TestJsonWriter::aLongDocumentKeepsEveryByte() {
+    JsonWriter writer;
+    QByteArray expected = "[";
+    writer.beginArray();
+    for (int i = 0; i < 30000; ++i) {
+        const QString text = QString(QChar(u'a' + i % 26)).repeated(i % 13);
+        writer.value(text).value(i % 3 == 0).value(i + 0.5);
+        expected += (i > 0 ? ",\"" : "\"") + text.toLatin1() + "\"," +
+                    (i % 3 == 0 ? "true" : "false") + ',' + QByteArray::number(i) + ".5";
+    }
+    writer.endArray();
+    expected += ']';
+    QVERIFY(expected.size() > 4 * 64 * 1024);
+    QCOMPARE(writer.text(), expected);
 }
 
 QTEST_APPLESS_MAIN(TestJsonWriter)
