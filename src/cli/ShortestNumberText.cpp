@@ -30,6 +30,9 @@ constexpr int finestScale = 26;
 constexpr auto powersOfFive = powersOf<5, finestScale + 1>();
 constexpr auto powersOfTen = powersOf<10, 20>();
 
+// Digits are moved in blocks of this many bytes (more than the 20 digits of any 64-bit number).
+constexpr std::size_t copyLength = 24;
+
 // A positive number as digits * 10^exponent, without trailing zeros in digits.
 struct Decimal {
     std::uint64_t digits;
@@ -133,14 +136,24 @@ int digitCount(std::uint64_t value) {
 
 // The library's layout: fixed notation unless scientific ("d.ddde±XX") is shorter.
 std::size_t writeDecimal(bool negative, Decimal decimal, char* out) {
-    // The digits right-aligned in 24 places.
-    constexpr std::uint32_t eightDigits = 100000000;
-    char padded[24];
-    writeEightDigits(std::uint32_t(decimal.digits / eightDigits / eightDigits), padded);
-    writeEightDigits(std::uint32_t(decimal.digits / eightDigits % eightDigits), padded + 8);
-    writeEightDigits(std::uint32_t(decimal.digits % eightDigits), padded + 16);
+    // The digits right-aligned in the first 24 places, only as many eight-digit groups as
+    // they fill; the 24 places after them let every copy below move a fixed 24 bytes, which
+    // the compiler does in a few moves instead of a call (what lies past the digits is
+    // written over or left beyond the text's end).
+    constexpr std::uint64_t eightDigits = 100000000;
+    char padded[2 * copyLength]{};
     const int count = digitCount(decimal.digits);
-    const char* const digitText = padded + sizeof padded - count;
+    writeEightDigits(std::uint32_t(decimal.digits % eightDigits), padded + 16);
+    if (count > 8)
+        writeEightDigits(std::uint32_t(decimal.digits / eightDigits % eightDigits), padded + 8);
+    if (count > 16)
+        writeEightDigits(std::uint32_t(decimal.digits / eightDigits / eightDigits), padded);
+    const char* const digitText = padded + copyLength - count;
+    const auto copyDigits = [](const char* from, char* to, int length) {
+        std::memcpy(to, from, copyLength);
+        return to + length;
+    };
+
     const int exponent = decimal.exponent;
     const int scientificExponent = count - 1 + exponent;
     const int absoluteExponent = scientificExponent < 0 ? -scientificExponent : scientificExponent;
@@ -159,24 +172,24 @@ std::size_t writeDecimal(bool negative, Decimal decimal, char* out) {
         *next++ = '-';
     if (fixedLength <= scientificLength) {
         if (exponent >= 0) {
-            next = std::copy(digitText, digitText + count, next);
+            next = copyDigits(digitText, next, count);
             next = std::fill_n(next, exponent, '0');
         } else if (count + exponent > 0) {
             const int whole = count + exponent;
-            next = std::copy(digitText, digitText + whole, next);
+            next = copyDigits(digitText, next, whole);
             *next++ = '.';
-            next = std::copy(digitText + whole, digitText + count, next);
+            next = copyDigits(digitText + whole, next, count - whole);
         } else {
             *next++ = '0';
             *next++ = '.';
             next = std::fill_n(next, -exponent - count, '0');
-            next = std::copy(digitText, digitText + count, next);
+            next = copyDigits(digitText, next, count);
         }
     } else {
         *next++ = digitText[0];
         if (count > 1) {
             *next++ = '.';
-            next = std::copy(digitText + 1, digitText + count, next);
+            next = copyDigits(digitText + 1, next, count - 1);
         }
         *next++ = 'e';
         *next++ = scientificExponent < 0 ? '-' : '+';

@@ -9,10 +9,12 @@
 
 namespace wattmere {
 
-// Longest text written: a sign, 17 digits, a point, "e-308".
-constexpr std::size_t shortestNumberTextCapacity = 32;
+// The longest text is 24 characters (a sign, 17 digits, a point, "e-308"); the buffer is
+// larger because digits are copied in fixed blocks that may run past the text's end.
+constexpr std::size_t shortestNumberTextCapacity = 64;
 
-// Writes the text to buffer (no terminating zero) and returns its length.
+// Writes the text to buffer (no terminating zero) and returns its length; what follows it in
+// the buffer is unspecified.
 std::size_t writeShortestNumberText(double number, char (&buffer)[shortestNumberTextCapacity]);
 
 } // namespace wattmere
