@@ -123,9 +123,13 @@ WindowState::WindowState(QObject* parent) : QObject(parent) {
     m_choices[indexOf(Choice::SELECTION_MTR_02)].checked = true;
 }
 
+void WindowState::connectNotify(const QMetaMethod&) {
+    m_watched = true;
+}
+
 void WindowState::textChanged(Field id) {
     m_textRevisions[indexOf(id)] = ++m_lastTextRevision;
-    emit fieldChanged(id);
+    announce(&WindowState::fieldChanged, id);
 }
 
 void WindowState::setText(Field id, const QString& text) {
@@ -140,17 +144,17 @@ void WindowState::setText(Field id, QStringView text) {
 
 void WindowState::setEnabled(Field id, bool enabled) {
     if (assign(m_fields[indexOf(id)].enabled, enabled))
-        emit fieldChanged(id);
+        announce(&WindowState::fieldChanged, id);
 }
 
 void WindowState::setColour(Field id, Rgb colour) {
     if (assign(m_fields[indexOf(id)].colour, colour))
-        emit fieldChanged(id);
+        announce(&WindowState::fieldChanged, id);
 }
 
 void WindowState::setTextColour(Field id, Rgb colour) {
     if (assign(m_fields[indexOf(id)].textColour, colour))
-        emit fieldChanged(id);
+        announce(&WindowState::fieldChanged, id);
 }
 
 void WindowState::setTag(Field id, int slot) {
@@ -159,7 +163,7 @@ void WindowState::setTag(Field id, int slot) {
 
 void WindowState::captionChanged(Label id) {
     m_captionRevisions[indexOf(id)] = ++m_lastCaptionRevision;
-    emit labelChanged(id);
+    announce(&WindowState::labelChanged, id);
 }
 
 void WindowState::setCaption(Label id, const QString& caption) {
@@ -174,12 +178,12 @@ void WindowState::setCaption(Label id, QStringView caption) {
 
 void WindowState::setVisible(Label id, bool visible) {
     if (assign(m_labels[indexOf(id)].visible, visible))
-        emit labelChanged(id);
+        announce(&WindowState::labelChanged, id);
 }
 
 void WindowState::setColour(Label id, Rgb colour) {
     if (assign(m_labels[indexOf(id)].colour, colour))
-        emit labelChanged(id);
+        announce(&WindowState::labelChanged, id);
 }
 
 void WindowState::setChecked(Choice id, bool checked) {
@@ -188,26 +192,26 @@ void WindowState::setChecked(Choice id, bool checked) {
         for (int i = 0; i < countOf<Choice>(); ++i) {
             const auto other = static_cast<Choice>(i);
             if (other != id && groupOf(other) == group && assign(m_choices[i].checked, false))
-                emit choiceChanged(other);
+                announce(&WindowState::choiceChanged, other);
         }
     }
     if (assign(m_choices[indexOf(id)].checked, checked))
-        emit choiceChanged(id);
+        announce(&WindowState::choiceChanged, id);
 }
 
 void WindowState::setEnabled(Choice id, bool enabled) {
     if (assign(m_choices[indexOf(id)].enabled, enabled))
-        emit choiceChanged(id);
+        announce(&WindowState::choiceChanged, id);
 }
 
 void WindowState::setVisible(Choice id, bool visible) {
     if (assign(m_choices[indexOf(id)].visible, visible))
-        emit choiceChanged(id);
+        announce(&WindowState::choiceChanged, id);
 }
 
 void WindowState::setCaption(Choice id, const QString& caption) {
     if (assign(m_choices[indexOf(id)].caption, caption))
-        emit choiceChanged(id);
+        announce(&WindowState::choiceChanged, id);
 }
 
 std::optional<Choice> WindowState::checkedIn(ChoiceGroup group) const {
@@ -221,29 +225,29 @@ std::optional<Choice> WindowState::checkedIn(ChoiceGroup group) const {
 
 void WindowState::setVisible(Panel id, bool visible) {
     if (assign(m_panels[indexOf(id)], visible))
-        emit panelChanged(id);
+        announce(&WindowState::panelChanged, id);
 }
 
 void WindowState::setCalcPage(int page) {
     if (assign(m_calcPage, page))
-        emit pageChanged();
+        announce(&WindowState::pageChanged);
 }
 
 void WindowState::setGraphPage(int page) {
     if (assign(m_graphPage, page))
-        emit pageChanged();
+        announce(&WindowState::pageChanged);
 }
 
 void WindowState::setModified(bool modified) {
     if (!assign(m_flags.modified, modified))
         return;
-    emit modifiedChanged(modified);
-    emit flagsChanged();
+    announce(&WindowState::modifiedChanged, modified);
+    announce(&WindowState::flagsChanged);
 }
 
 void WindowState::setFlag(bool WindowFlags::*flag, bool value) {
     if (assign(m_flags.*flag, value))
-        emit flagsChanged();
+        announce(&WindowState::flagsChanged);
 }
 
 void WindowState::setDefaultsPending(bool pending) {
@@ -291,12 +295,14 @@ void WindowState::announceChartEdits() {
     // Taken first: a receiver may open an edit of its own.
     const auto charts = std::exchange(m_touchedCharts, {});
     const auto series = std::exchange(m_touchedSeries, {});
+    if (!m_watched)
+        return;
     for (int i = 0; i < countOf<Chart>(); ++i)
         if (charts.test(i) && !(m_charts[i] == m_chartsBefore[i]))
-            emit chartChanged(static_cast<Chart>(i));
+            announce(&WindowState::chartChanged, static_cast<Chart>(i));
     for (int i = 0; i < countOf<Series>(); ++i)
         if (series.test(i) && !sameSeries(m_series[i], m_seriesBefore[i]))
-            emit seriesChanged(static_cast<Series>(i));
+            announce(&WindowState::seriesChanged, static_cast<Series>(i));
 }
 
 ChartEdit::ChartEdit(WindowState& window) : m_window(window) {

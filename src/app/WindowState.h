@@ -102,8 +102,19 @@ signals:
     // Any of the window-wide flags changed (the modified flag also has its own signal).
     void flagsChanged();
 
+protected:
+    // Something now listens: from here on every change is announced.
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     friend class ChartEdit;
+    // Emits a change signal, but only once something listens: a window nobody watches (the
+    // command line's) makes thousands of changes per analysis that no one would receive.
+    template <typename... Arguments>
+    void announce(void (WindowState::*signal)(Arguments...), Arguments... arguments) {
+        if (m_watched)
+            (this->*signal)(arguments...);
+    }
     SeriesState& touch(Series id);
     ChartState& touch(Chart id);
     void announceChartEdits();
@@ -125,6 +136,7 @@ private:
     int m_calcPage = 0;
     int m_graphPage = 0;
     bool m_chartsShown = true;
+    bool m_watched = false; // something is connected to a signal
     WindowFlags m_flags;
 
     // Chart and series edits: the nesting depth of open ChartEdit scopes, what they touched

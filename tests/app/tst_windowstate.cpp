@@ -17,6 +17,7 @@ private slots:
     void numericFieldsFollowParameterOrder();
     void radioButtonsExcludeEachOtherWithinTheirGroup();
     void changesAreAnnouncedOnlyWhenSomethingChanges();
+    void aReceiverConnectedLaterHearsEveryLaterChange();
     void aChartEditAnnouncesWhatItChangedWhenItEnds();
     void nestedChartEditsAnnounceOnceAtTheOuterEnd();
     void aSeriesPointChangeBelowFuzzyEqualityIsAnnounced();
@@ -97,6 +98,26 @@ void TestWindowState::changesAreAnnouncedOnlyWhenSomethingChanges() {
     QCOMPARE(labels.count(), 1);
     QCOMPARE(choices.count(), 3);
     QCOMPARE(window.text(Field::A120), QStringLiteral("4.00"));
+}
+
+// An unwatched window announces nothing; whoever connects afterwards, to any signal, hears
+// every change from then on.
+void TestWindowState::aReceiverConnectedLaterHearsEveryLaterChange() {
+    WindowState window;
+    window.setText(Field::A120, QStringLiteral("4.00"));
+    window.setChecked(Choice::R2, true);
+    QList<Field> heard;
+    QObject::connect(&window, &WindowState::fieldChanged, &window,
+                     [&heard](Field id) { heard.append(id); });
+    QSignalSpy pages(&window, &WindowState::pageChanged);
+    QSignalSpy flags(&window, &WindowState::flagsChanged);
+    window.setText(Field::A120, QStringLiteral("5.00"));
+    window.setEnabled(Field::A121, false);
+    window.setCalcPage(2);
+    window.setModified(true);
+    QCOMPARE(heard, QList<Field>({Field::A120, Field::A121}));
+    QCOMPARE(pages.count(), 1);
+    QCOMPARE(flags.count(), 1);
 }
 
 void TestWindowState::aChartEditAnnouncesWhatItChangedWhenItEnds() {
