@@ -75,8 +75,14 @@ std::optional<Decimal> shortestDecimal(double magnitude) {
     std::uint64_t highest = std::uint64_t(highEnd >> shift);
     if (!endsIncluded && (highEnd & belowOne) == 0)
         --highest;
-    // Coarser scales while the interval still holds a whole number there.
+    // Coarser scales while the interval still holds a whole number there: four digits at a
+    // time first (a short number such as 3.5 drops a dozen), then one at a time.
     int removed = 0;
+    while ((lowest + 9999) / 10000 <= highest / 10000) {
+        lowest = (lowest + 9999) / 10000;
+        highest /= 10000;
+        removed += 4;
+    }
     while ((lowest + 9) / 10 <= highest / 10) {
         lowest = (lowest + 9) / 10;
         highest /= 10;
