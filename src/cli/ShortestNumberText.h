@@ -3,7 +3,7 @@
 // read back as the same double, in fixed or scientific notation, whichever is shorter. The
 // command line's JSON writes hundreds of full-precision numbers per analysis; the common ones
 // (finite, about 1e-9 to 2^53 in size) are converted here with exact 128-bit integer
-// arithmetic at a third of the library's cost, every other one by the library itself.
+// arithmetic at about 60 % of the library's cost, every other one by the library itself.
 
 #include <cstddef>
 
@@ -13,8 +13,8 @@ namespace wattmere {
 // larger because digits are copied in fixed blocks that may run past the text's end.
 constexpr std::size_t shortestNumberTextCapacity = 64;
 
-// Writes the text to buffer (no terminating zero) and returns its length; what follows it in
-// the buffer is unspecified.
+// Writes the text to buffer (no terminating zero) and returns its length; the bytes after the
+// text may hold anything.
 std::size_t writeShortestNumberText(double number, char (&buffer)[shortestNumberTextCapacity]);
 
 } // namespace wattmere
