@@ -62,7 +62,10 @@ JsonWriter& JsonWriter::value(double number) {
     // The same bits write the same text (a negative zero is not a zero).
     if (m_lastNumberLength == 0 ||
         std::bit_cast<std::uint64_t>(number) != std::bit_cast<std::uint64_t>(m_lastNumber)) {
-        m_lastNumberLength = writeShortestNumberText(number, m_lastNumberText);
+        // The shortest text that reads back as the same double.
+        const auto [end, error] =
+            std::to_chars(m_lastNumberText, m_lastNumberText + sizeof m_lastNumberText, number);
+        m_lastNumberLength = error == std::errc() ? std::size_t(end - m_lastNumberText) : 0;
         m_lastNumber = number;
     }
     m_text.append(m_lastNumberText, m_lastNumberLength);

@@ -5,7 +5,6 @@
 // bytes, without a round trip through a QString.
 
 #include "cli/ByteBuffer.h"
-#include "cli/ShortestNumberText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +56,7 @@ private:
     bool m_afterKey = false;
     // Curves repeat their values (a constant curve, steps): the last number's text is kept.
     double m_lastNumber = 0.0;
-    char m_lastNumberText[shortestNumberTextCapacity];
+    char m_lastNumberText[32]; // a sign, 17 digits, a point and "e-308" fit
     std::size_t m_lastNumberLength = 0;
 };
 
