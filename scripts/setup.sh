@@ -3,7 +3,8 @@
 # (dpkg-dev and file: the dependencies of the Debian package, from the libraries it links;
 # desktop-file-utils and appstream: the validators of the menu entry and the metadata;
 # clang, its sanitizer and fuzzer runtimes and llvm's symbolizer: the sanitizer pass of the tests
-# and the fuzz targets).
+# and the fuzz targets; valgrind: the callgrind header the benchmarks build with, and callgrind
+# to count their instructions).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libqt6opengl6-dev libgl-dev
-    libbenchmark-dev
+    libbenchmark-dev valgrind
     xvfb xauth
     poppler-utils fonts-dejavu-core qt6-translations-l10n
     dpkg-dev file desktop-file-utils appstream
