@@ -43,6 +43,12 @@ double lowSpeedRatio(const WindowState& window) {
 
 } // namespace
 
+bool EnergyStep::EnergyRun::sameButTwoSpeedState(const EnergyRun& other) const {
+    EnergyInputs otherInputs = other.inputs;
+    otherInputs.TwoSpeed.Selected = inputs.TwoSpeed.Selected;
+    return otherInputs == inputs && other.duty == duty;
+}
+
 EnergyStep::EnergyStep(AnalysisModel& model, CalculationState& state)
     : m_model(model), m_state(state) {}
 
@@ -98,7 +104,14 @@ void EnergyStep::run() {
         return;
     }
     EnergyResults& scratch = m_state.energyScratch();
-    const EnergyOutcome outcome = runEnergyCalculation(inputs, m_state.Duty, m_lowSpeed, scratch);
+    EnergyOutcome outcome;
+    if (m_publishedRun && m_publishedRun->sameButTwoSpeedState(next)) {
+        // Another comparison button: only the two-speed motor can come out different.
+        scratch = m_state.energy();
+        outcome = rerunTwoSpeedMotor(inputs, m_state.Duty, m_lowSpeed, scratch);
+    } else {
+        outcome = runEnergyCalculation(inputs, m_state.Duty, m_lowSpeed, scratch);
+    }
     m_lowSpeed = scratch.LowSpeed;
     switch (outcome) {
     case EnergyOutcome::Completed:

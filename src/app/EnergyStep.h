@@ -56,6 +56,8 @@ private:
         DutyCycle duty;
         LowSpeedSolution previousLowSpeed;
         bool operator==(const EnergyRun&) const = default;
+        // Whether the runs differ at most in the two-speed motor's selection and solver state.
+        bool sameButTwoSpeedState(const EnergyRun& other) const;
     };
     std::optional<EnergyRun> m_publishedRun;
 };

@@ -85,6 +85,35 @@ void clearUnwrittenEntries(EnergyResults& results, bool fan) {
     results.BandHours[0] = 0.0;
 }
 
+// The solver state in force after a run: solved anew when the two-speed motor is selected,
+// otherwise the previous state with LowSpeedNoFlow cleared. False when the solver fails.
+bool solveTwoSpeedMotor(const EnergyInputs& inputs, const LowSpeedSolution& previousLowSpeed,
+                        EnergyResults& results) {
+    results.LowSpeed = previousLowSpeed;
+    results.LowSpeed.LowSpeedNoFlow = false;
+    if (!inputs.TwoSpeed.Selected)
+        return true;
+    const std::optional<LowSpeedSolution> solved =
+        solveLowSpeedFlow(inputs.DesignHead, inputs.StaticHead, inputs.TwoSpeed.LowSpeedRatio,
+                          inputs.Curve, inputs.Quadratic, inputs.Horizontal);
+    if (!solved) {
+        results.LowSpeed.LowSpeedNoFlow = true;
+        return false;
+    }
+    results.LowSpeed = *solved;
+    return true;
+}
+
+// The two-speed motor's energies and totals, the only results that read the solver state.
+EnergyOutcome finishTwoSpeedMotor(const EnergyInputs& inputs, const DutyCycle& duty,
+                                  EnergyResults& results, ArithmeticGuard& guard) {
+    twoSpeedEnergies(inputs, duty, results);
+    sumBands(results.TwoSpeedMotor, inputs.CostPerKWh, guard);
+    if (guard.failed())
+        return EnergyOutcome::ArithmeticFailure;
+    return EnergyOutcome::Completed;
+}
+
 } // namespace
 
 EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& duty,
@@ -92,6 +121,7 @@ EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& 
                                    EnergyResults& scratch) {
     const bool fan = inputs.Analysis == Application::Fan;
     clearUnwrittenEntries(scratch, fan);
+    // What the caller takes should the run stop before the solver.
     scratch.LowSpeed = previousLowSpeed;
 
     PassConstants constants;
@@ -108,17 +138,8 @@ EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& 
     for (int k = 1; k <= bandCount; ++k)
         scratch.BandHours[k] = bandHours(duty.HoursPerYear, duty.DutyPercent[k]);
 
-    scratch.LowSpeed.LowSpeedNoFlow = false;
-    if (inputs.TwoSpeed.Selected) {
-        const std::optional<LowSpeedSolution> solved =
-            solveLowSpeedFlow(inputs.DesignHead, inputs.StaticHead, inputs.TwoSpeed.LowSpeedRatio,
-                              inputs.Curve, inputs.Quadratic, inputs.Horizontal);
-        if (!solved) {
-            scratch.LowSpeed.LowSpeedNoFlow = true;
-            return EnergyOutcome::TwoSpeedSolverFailure;
-        }
-        scratch.LowSpeed = *solved;
-    }
+    if (!solveTwoSpeedMotor(inputs, previousLowSpeed, scratch))
+        return EnergyOutcome::TwoSpeedSolverFailure;
 
     // A failure of the curve constants counts only after the system head of the first point
     // has been found valid: unusable system data are reported as such first.
@@ -158,14 +179,18 @@ EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& 
     }
 
     bandEnergies(duty, scratch.BandHours, scratch);
-    twoSpeedEnergies(inputs, duty, scratch);
-    for (SystemResult* result :
-         {&scratch.Drive, &scratch.Damper, &scratch.Cycling, &scratch.ConstantVolume,
-          &scratch.InletGuideVane, &scratch.TwoSpeedMotor})
+    for (SystemResult* result : {&scratch.Drive, &scratch.Damper, &scratch.Cycling,
+                                 &scratch.ConstantVolume, &scratch.InletGuideVane})
         sumBands(*result, inputs.CostPerKWh, guard);
-    if (guard.failed())
-        return EnergyOutcome::ArithmeticFailure;
-    return EnergyOutcome::Completed;
+    return finishTwoSpeedMotor(inputs, duty, scratch, guard);
+}
+
+EnergyOutcome rerunTwoSpeedMotor(const EnergyInputs& inputs, const DutyCycle& duty,
+                                 const LowSpeedSolution& previousLowSpeed, EnergyResults& results) {
+    if (!solveTwoSpeedMotor(inputs, previousLowSpeed, results))
+        return EnergyOutcome::TwoSpeedSolverFailure;
+    ArithmeticGuard guard;
+    return finishTwoSpeedMotor(inputs, duty, results, guard);
 }
 
 } // namespace wattmere

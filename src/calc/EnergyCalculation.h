@@ -54,4 +54,11 @@ EnergyOutcome runEnergyCalculation(const EnergyInputs& inputs, const DutyCycle& 
                                    const LowSpeedSolution& previousLowSpeed,
                                    EnergyResults& scratch);
 
+// The same run for inputs that differ from those of the complete results in results only in
+// TwoSpeed.Selected and the previous solver state: nothing else reads either, so only the
+// two-speed motor's solution, energies and totals are computed again. Same outcomes and the
+// same record as runEnergyCalculation gives for these inputs.
+EnergyOutcome rerunTwoSpeedMotor(const EnergyInputs& inputs, const DutyCycle& duty,
+                                 const LowSpeedSolution& previousLowSpeed, EnergyResults& results);
+
 } // namespace wattmere
