@@ -110,14 +110,18 @@ double AnalysisModel::base(Field id, Quantity quantity) const {
     return toBaseUnits(quantity, number(id));
 }
 
-void AnalysisModel::writeNumber(Field id, double value, int decimals) {
+void AnalysisModel::writeNumber(Field id, double value, int decimals, NumberStyle style) {
     ShownNumber& written = m_writtenTexts[static_cast<std::size_t>(indexOf(id))];
-    if (written.shows(m_window.textRevision(id), value, decimals, {}, false))
+    if (written.style == style &&
+        written.shows(m_window.textRevision(id), value, decimals, {}, false))
         return;
     ShortText text;
-    m_numbers.appendDecimals(text, value, decimals);
+    if (style == NumberStyle::Plain)
+        appendPlainNumber(text, value, decimals);
+    else
+        m_numbers.appendDecimals(text, value, decimals);
     m_window.setText(id, text.view());
-    written = {m_window.textRevision(id), value, decimals, {}, false, true};
+    written = {m_window.textRevision(id), value, decimals, {}, false, true, style};
 }
 
 void AnalysisModel::showNumber(Label id, double value, int decimals, QStringView prefix) {

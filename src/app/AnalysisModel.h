@@ -81,9 +81,13 @@ public:
     }
     int whole(Field id) const { return parsed(id, &ParsedText::whole, &NumberText::parseInteger); }
     double base(Field id, Quantity quantity) const;
-    // Writes a value with d decimals and grouping; a base value is first converted to the
-    // user's unit.
-    void writeNumber(Field id, double value, int decimals);
+    // How a field shows its number: grouped in the user's notation, or plain ("." and no
+    // grouping, as the files write it).
+    enum class NumberStyle { Grouped, Plain };
+    // Writes a value with d decimals (formatted only when the field does not show that text
+    // already); a base value is first converted to the user's unit.
+    void writeNumber(Field id, double value, int decimals,
+                     NumberStyle style = NumberStyle::Grouped);
     void writeBase(Field id, Quantity quantity, double baseValue, int decimals);
     // A label showing a value with d decimals and grouping after a prefix, or an amount after
     // the currency symbol and a blank: composed on the stack and stored only when it changes.
@@ -150,6 +154,7 @@ private:
         QString prefix;
         bool blank = false; // a blank between prefix and number
         bool shown = false;
+        NumberStyle style = NumberStyle::Grouped;
         bool shows(std::uint64_t now, double v, int d, QStringView p, bool b) const {
             return shown && revision == now && value == v && decimals == d && blank == b &&
                    prefix == p;

@@ -54,29 +54,21 @@ ExitCheck exitCheckOf(Field id) {
 FieldBinding::FieldBinding(AnalysisModel& model, RecalculationHooks& hooks)
     : m_model(model), m_hooks(hooks) {}
 
-FieldBinding::Style FieldBinding::styleOf(Field id) {
+AnalysisModel::NumberStyle FieldBinding::styleOf(Field id) {
     if (id == Field::A101 || id == Field::A103 || inRange(id, Field::A110, Field::A119) ||
         inRange(id, Field::A160, Field::A169))
-        return Style::Plain;
-    return Style::Grouped;
+        return AnalysisModel::NumberStyle::Plain;
+    return AnalysisModel::NumberStyle::Grouped;
 }
 
 void FieldBinding::transfer(Field id, TransferMode mode) {
     ParameterRecord& slot = m_model.slotOf(id);
-    WindowState& window = m_model.window();
     if (mode == TransferMode::Store) {
         slot.currentValue = m_model.single(id);
         return;
     }
     const double value = mode == TransferMode::ShowDefaults ? slot.defaultValue : slot.currentValue;
-    const int decimals = slot.decimals();
-    if (styleOf(id) == Style::Grouped) {
-        m_model.writeNumber(id, value, decimals);
-        return;
-    }
-    ShortText text;
-    appendPlainNumber(text, value, decimals);
-    window.setText(id, text.view());
+    m_model.writeNumber(id, value, slot.decimals(), styleOf(id));
 }
 
 void FieldBinding::transferAll(std::initializer_list<Field> ids, TransferMode mode) {

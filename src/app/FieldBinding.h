@@ -80,8 +80,7 @@ public:
     void restoreDutyCycleDefaults();
 
 private:
-    enum class Style { Plain, Grouped };
-    static Style styleOf(Field id);
+    static AnalysisModel::NumberStyle styleOf(Field id);
     void transferAll(std::initializer_list<Field> ids, TransferMode mode);
     void transferRange(Field first, Field last, TransferMode mode);
     void copyStayFieldsToDutyScreen();
