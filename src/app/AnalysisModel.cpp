@@ -10,7 +10,9 @@
 namespace wattmere {
 
 AnalysisModel::AnalysisModel(Prompter& prompter)
-    : m_prompter(prompter), m_strings(analysisWindowTexts()), m_words(wordLabelTexts()) {}
+    : m_prompter(prompter), m_strings(analysisWindowTexts()), m_words(wordLabelTexts()) {
+    m_window.setDeferredCaptions(this);
+}
 
 void AnalysisModel::setLanguage(Language language) {
     m_strings.setLanguage(language);
@@ -99,6 +101,8 @@ double AnalysisModel::toBaseUnits(Quantity quantity, double displayValue) const 
 }
 
 void AnalysisModel::setSeparators(SeparatorPair separators) {
+    // A number shown before reads as it was written then.
+    m_window.formatDeferredCaptions();
     m_numbers = NumberText(separators);
     // The same texts read differently now, and the same numbers are written differently.
     m_parsed.fill(ParsedText{});
@@ -137,19 +141,31 @@ void AnalysisModel::showNumber(Label id, double value, int decimals, QStringView
     ShownNumber& shown = m_shownCaptions[static_cast<std::size_t>(indexOf(id))];
     if (shown.shows(m_window.captionRevision(id), value, decimals, prefix, blank))
         return;
-    ShortText text;
-    text.append(prefix);
-    if (blank)
-        text.append(u' ');
-    m_numbers.appendDecimals(text, value, decimals);
-    m_window.setCaption(id, text.view());
     if (shown.prefix != prefix)
         shown.prefix = prefix.toString();
-    shown.revision = m_window.captionRevision(id);
     shown.value = value;
     shown.decimals = decimals;
     shown.blank = blank;
     shown.shown = true;
+    if (m_window.defersCaptions()) {
+        m_window.deferCaption(id);
+    } else {
+        ShortText text;
+        formatShown(shown, text);
+        m_window.setCaption(id, text.view());
+    }
+    shown.revision = m_window.captionRevision(id);
+}
+
+void AnalysisModel::formatShown(const ShownNumber& shown, ShortText& text) const {
+    text.append(shown.prefix);
+    if (shown.blank)
+        text.append(u' ');
+    m_numbers.appendDecimals(text, shown.value, shown.decimals);
+}
+
+void AnalysisModel::formatDeferredCaption(Label id, ShortText& text) const {
+    formatShown(m_shownCaptions[static_cast<std::size_t>(indexOf(id))], text);
 }
 
 void AnalysisModel::writeBase(Field id, Quantity quantity, double baseValue, int decimals) {

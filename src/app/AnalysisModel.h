@@ -36,7 +36,7 @@ struct DesignMemory {
     }
 };
 
-class AnalysisModel : public FieldTagSink {
+class AnalysisModel : public FieldTagSink, private DeferredCaptions {
 public:
     explicit AnalysisModel(Prompter& prompter);
 
@@ -161,6 +161,8 @@ private:
         }
     };
     void showNumber(Label id, double value, int decimals, QStringView prefix, bool blank);
+    void formatShown(const ShownNumber& shown, ShortText& text) const;
+    void formatDeferredCaption(Label id, ShortText& text) const override;
 
     // The captions of choices and the titles of series that are the same for a fan and a
     // pump, from the word labels.

@@ -125,6 +125,7 @@ WindowState::WindowState(QObject* parent) : QObject(parent) {
 
 void WindowState::connectNotify(const QMetaMethod&) {
     m_watched = true;
+    formatDeferredCaptions();
 }
 
 void WindowState::textChanged(Field id) {
@@ -167,13 +168,40 @@ void WindowState::captionChanged(Label id) {
 }
 
 void WindowState::setCaption(Label id, const QString& caption) {
-    if (assign(m_labels[indexOf(id)].caption, caption))
+    // The stored text of a deferred caption is not what it shows: compare nothing.
+    const bool deferred = takeDeferred(id);
+    if (assign(m_labels[indexOf(id)].caption, caption) || deferred)
         captionChanged(id);
 }
 
 void WindowState::setCaption(Label id, QStringView caption) {
-    if (assign(m_labels[indexOf(id)].caption, caption))
+    const bool deferred = takeDeferred(id);
+    if (assign(m_labels[indexOf(id)].caption, caption) || deferred)
         captionChanged(id);
+}
+
+void WindowState::deferCaption(Label id) {
+    m_deferred.set(static_cast<std::size_t>(indexOf(id)));
+    captionChanged(id);
+}
+
+bool WindowState::takeDeferred(Label id) {
+    const auto i = static_cast<std::size_t>(indexOf(id));
+    const bool deferred = m_deferred.test(i);
+    m_deferred.reset(i);
+    return deferred;
+}
+
+void WindowState::formatDeferred(Label id) {
+    takeDeferred(id);
+    ShortText text;
+    m_deferredCaptions->formatDeferredCaption(id, text);
+    assign(m_labels[indexOf(id)].caption, text.view());
+}
+
+void WindowState::formatDeferredCaptions() {
+    for (int i = 0; i < countOf<Label>() && m_deferred.any(); ++i)
+        formatIfDeferred(static_cast<Label>(i));
 }
 
 void WindowState::setVisible(Label id, bool visible) {

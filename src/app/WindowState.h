@@ -5,6 +5,7 @@
 // setting a value equal to the one held announces nothing.
 
 #include "app/ModelTypes.h"
+#include "core/ShortText.h"
 
 #include <QObject>
 
@@ -26,6 +27,15 @@ struct WindowFlags {
     bool created = false;         // the window exists (restore commands need it)
 };
 
+// Formats, when it is read, the caption of a label whose number was deferred.
+class DeferredCaptions {
+public:
+    virtual void formatDeferredCaption(Label id, ShortText& text) const = 0;
+
+protected:
+    ~DeferredCaptions() = default;
+};
+
 class WindowState : public QObject {
     Q_OBJECT
 public:
@@ -45,12 +55,25 @@ public:
     void setTextColour(Field id, Rgb colour);
     void setTag(Field id, int slot);
 
-    const LabelState& label(Label id) const { return m_labels[indexOf(id)]; }
+    const LabelState& label(Label id) const {
+        formatIfDeferred(id);
+        return m_labels[indexOf(id)];
+    }
     const QString& caption(Label id) const { return label(id).caption; }
     void setCaption(Label id, const QString& caption);
     void setCaption(Label id, QStringView caption);
     // Changes with every change of the label's caption.
     std::uint64_t captionRevision(Label id) const { return m_captionRevisions[indexOf(id)]; }
+
+    // A window nothing watches (the command line's) shows hundreds of numbers per analysis
+    // that nobody reads: such a label's caption may be left to the source, which formats it
+    // when the caption is first read. Once something watches, every caption is formatted.
+    void setDeferredCaptions(const DeferredCaptions* source) { m_deferredCaptions = source; }
+    bool defersCaptions() const { return !m_watched && m_deferredCaptions != nullptr; }
+    // The caption changes now to what the source will format for it.
+    void deferCaption(Label id);
+    // Formats every deferred caption (before what the source formats from changes).
+    void formatDeferredCaptions();
     void setVisible(Label id, bool visible);
     void setColour(Label id, Rgb colour);
 
@@ -122,6 +145,14 @@ private:
 
     void textChanged(Field id);
     void captionChanged(Label id);
+    // Reading a caption is no change of it: a deferred one is formatted in place.
+    void formatIfDeferred(Label id) const {
+        if (m_deferred.test(static_cast<std::size_t>(indexOf(id))))
+            const_cast<WindowState*>(this)->formatDeferred(id);
+    }
+    void formatDeferred(Label id);
+    // Whether the label was deferred; it no longer is.
+    bool takeDeferred(Label id);
 
     std::array<FieldState, countOf<Field>()> m_fields;
     std::array<std::uint64_t, countOf<Field>()> m_textRevisions{};
@@ -137,6 +168,8 @@ private:
     int m_graphPage = 0;
     bool m_chartsShown = true;
     bool m_watched = false; // something is connected to a signal
+    std::bitset<countOf<Label>()> m_deferred;
+    const DeferredCaptions* m_deferredCaptions = nullptr;
     WindowFlags m_flags;
 
     // Chart and series edits: the nesting depth of open ChartEdit scopes, what they touched

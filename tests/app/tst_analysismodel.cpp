@@ -1,5 +1,6 @@
 // The analysis model reads each field's text once per change: what it returns is always what
-// the text as it stands reads as, with the separators in force.
+// the text as it stands reads as, with the separators in force. A window nothing watches
+// formats a shown number only when its caption is read, and reads exactly as a watched one.
 
 #include "app/AnalysisModel.h"
 #include "app/ScriptedPrompter.h"
@@ -7,6 +8,8 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 using namespace wattmere;
 
@@ -22,6 +25,8 @@ private slots:
     void onlyARealChangeOfTheTextIsANewRevision();
     void aNumberIsShownAsItsTextStands_data();
     void aNumberIsShownAsItsTextStands();
+    void aNumberReadLaterReadsAsOneShownAtOnce_data();
+    void aNumberReadLaterReadsAsOneShownAtOnce();
 };
 
 void TestAnalysisModel::aFieldReadsAsItsTextStands_data() {
@@ -127,6 +132,84 @@ void TestAnalysisModel::aNumberIsShownAsItsTextStands() {
     model.showNumber(Label::DRIVEPR, again, 1, u"(High Speed) ");
     QCOMPARE(model.window().caption(Label::DRIVEPR),
              QStringLiteral("(High Speed) ") + model.numbers().FormatDecimals(again, 1));
+}
+
+// The steps run on a window nothing watches, which defers its numbers, and on a watched one,
+// which formats each at once; afterwards both labels read the same.
+void TestAnalysisModel::aNumberReadLaterReadsAsOneShownAtOnce_data() {
+    QTest::addColumn<Between>("steps");
+    QTest::addColumn<QString>("caption");
+    const auto show = [](double amount) {
+        return [amount](AnalysisModel& model) { model.showMoney(Label::DRIVEPR, amount); };
+    };
+    const auto read = [](AnalysisModel& model) { model.window().caption(Label::DRIVEPR); };
+    const auto steps = [](std::initializer_list<Between> list) {
+        return Between([all = std::vector<Between>(list)](AnalysisModel& model) {
+            for (const Between& step : all)
+                step(model);
+        });
+    };
+    QTest::newRow("shown") << steps({show(1234.5)}) << "$ 1,234";
+    QTest::newRow("shown twice, unread") << steps({show(5.0), show(7.0)}) << "$ 7";
+    // The deferred caption still holds the text read before; the same text written over
+    // it must not count as no change.
+    QTest::newRow("written over with the text read before")
+        << steps({show(5.0), read, show(7.0),
+                  [](AnalysisModel& model) {
+                      model.window().setCaption(Label::DRIVEPR, QStringLiteral("$ 5"));
+                  }})
+        << "$ 5";
+    QTest::newRow("written over with the text read before, shown again")
+        << steps({show(5.0), read, show(7.0),
+                  [](AnalysisModel& model) {
+                      model.window().setCaption(Label::DRIVEPR, QStringLiteral("$ 5"));
+                  },
+                  show(7.0)})
+        << "$ 7";
+    QTest::newRow("written over, then shown again")
+        << steps({show(5.0),
+                  [](AnalysisModel& model) {
+                      model.window().setCaption(Label::DRIVEPR, QStringLiteral("x"));
+                  },
+                  show(5.0)})
+        << "$ 5";
+    // Shown in one notation, read after the switch: as it was written.
+    QTest::newRow("another notation before the read")
+        << steps({show(1234.5),
+                  [](AnalysisModel& model) {
+                      model.setSeparators({u',', u'.'});
+                  }})
+        << "$ 1,234";
+    QTest::newRow("another notation, shown again") << steps({show(1234.5),
+                                                             [](AnalysisModel& model) {
+                                                                 model.setSeparators({u',', u'.'});
+                                                             },
+                                                             show(1234.5)})
+                                                   << "$ 1.234";
+    QTest::newRow("a watcher comes")
+        << steps({show(42.0),
+                  [](AnalysisModel& model) {
+                      QObject::connect(&model.window(), &WindowState::labelChanged, [](Label) {});
+                  }})
+        << "$ 42";
+}
+
+void TestAnalysisModel::aNumberReadLaterReadsAsOneShownAtOnce() {
+    QFETCH(Between, steps);
+    QFETCH(QString, caption);
+    ScriptedPrompter prompter;
+    AnalysisModel deferring(prompter);
+    AnalysisModel watched(prompter);
+    QObject::connect(&watched.window(), &WindowState::labelChanged, [](Label) {});
+    QVERIFY(deferring.window().defersCaptions());
+    QVERIFY(!watched.window().defersCaptions());
+    for (AnalysisModel* model : {&deferring, &watched}) {
+        model->setSeparators({u'.', u','});
+        steps(*model);
+    }
+    QCOMPARE(watched.window().caption(Label::DRIVEPR), caption);
+    QCOMPARE(deferring.window().caption(Label::DRIVEPR), caption);
+    QCOMPARE(deferring.window().label(Label::DRIVEPR).caption, caption);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisModel)
