@@ -3,7 +3,7 @@
 #include "params/ParameterRegistry.h"
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 namespace wattmere {
 
@@ -209,7 +209,7 @@ void applyFlowRow(Table& table, const FlowRow& row) {
 // The table's names and unit texts, each made into a QString once and shared by every
 // definition after (the program is single-threaded; the texts are the tables' own literals).
 const QString& sharedText(const char* text) {
-    static std::map<const char*, QString> made;
+    static std::unordered_map<const char*, QString> made;
     const auto [entry, isNew] = made.try_emplace(text);
     if (isNew)
         entry->second = QString::fromLatin1(text);

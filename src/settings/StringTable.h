@@ -11,9 +11,9 @@
 #include <QStringList>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wattmere {
@@ -45,7 +45,7 @@ public:
     // Keys by their text, ordered: looked up without making a string of the key, and not
     // hashed (Qt's string hashing leaves the wide vector registers in a state that slows down
     // the floating-point code of every recalculation that looks up a text).
-    using KeyIndex = std::map<std::string_view, qsizetype, std::less<>>;
+    using KeyIndex = std::unordered_map<std::string_view, qsizetype>;
 
 private:
     std::optional<qsizetype> entryOf(QStringView key) const;
