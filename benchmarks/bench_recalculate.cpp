@@ -12,7 +12,12 @@
 
 using namespace wattmere;
 
-static void recalculateAll(benchmark::State& state) {
+namespace {
+
+// Recalculates the default fan analysis once per iteration; beforeEach (outside the measured
+// part) changes what the next recalculation finds.
+template <typename BeforeEach>
+void measureRecalculation(benchmark::State& state, BeforeEach beforeEach) {
     ScriptedPrompter prompter;
     Analysis analysis(prompter);
     if (!setUpDefaultFanAnalysis(analysis)) {
@@ -21,6 +26,7 @@ static void recalculateAll(benchmark::State& state) {
     }
     std::uint64_t allocations = 0;
     for (auto _ : state) {
+        beforeEach(analysis);
         const bench::Measured measured(allocations);
         analysis.RecalculateAll();
         benchmark::DoNotOptimize(analysis.results().energy().Drive.AnnualEnergy);
@@ -30,33 +36,25 @@ static void recalculateAll(benchmark::State& state) {
         state.SkipWithError("the recalculation failed");
     bench::reportAllocations(state, allocations);
 }
+
+} // namespace
+
+static void recalculateAll(benchmark::State& state) {
+    measureRecalculation(state, [](Analysis&) {});
+}
 BENCHMARK(recalculateAll)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
     ->Apply(bench::fixedIterationsUnderValgrind);
 
 static void recalculateAfterADesignChange(benchmark::State& state) {
-    ScriptedPrompter prompter;
-    Analysis analysis(prompter);
-    if (!setUpDefaultFanAnalysis(analysis)) {
-        state.SkipWithError("the default fan analysis is not complete");
-        return;
-    }
     const QString heads[] = {QStringLiteral("4.00"), QStringLiteral("4.20")};
-    std::uint64_t allocations = 0;
     int next = 0;
-    for (auto _ : state) {
-        // The new head stands in its field, as a page change finds it.
+    // The new head stands in its field, as a page change finds it.
+    measureRecalculation(state, [&](Analysis& analysis) {
         analysis.window().setText(Field::A120, heads[next]);
         next = 1 - next;
-        const bench::Measured measured(allocations);
-        analysis.RecalculateAll();
-        benchmark::DoNotOptimize(analysis.results().energy().Drive.AnnualEnergy);
-        benchmark::ClobberMemory();
-    }
-    if (analysis.window().flags().calcError)
-        state.SkipWithError("the recalculation failed");
-    bench::reportAllocations(state, allocations);
+    });
 }
 BENCHMARK(recalculateAfterADesignChange)
     ->Repetitions(15)
