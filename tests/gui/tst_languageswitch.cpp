@@ -259,35 +259,37 @@ void TestLanguageSwitch::theProgramSetupShowsInItsLanguageAndSwitchesTheWindow()
     auto* steps = program.window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
     QVERIFY(steps);
     const QString englishTab = steps->tabText(1);
+    const QString germanTab = QStringLiteral("2. Anlagendaten");
 
-    // Chosen and saved in English: the dialog showed in English, the window is now German.
-    SetupSeen first;
-    answerProgramSetup(first, QStringLiteral("SaveButton"), 1);
-    workflow.ProgramSetupClick();
-    QCoreApplication::processEvents();
-    QCOMPARE(first.title, QStringLiteral("Properties"));
-    QCOMPARE(first.firstPage, QStringLiteral("1: Preferences"));
-    QCOMPARE(first.languages, (QStringList{"English", "Deutsch"}));
-    QCOMPARE(steps->tabText(1), QStringLiteral("2. Anlagendaten"));
-
-    // Its next showing is German; the language list still reads English and Deutsch.
-    SetupSeen second;
-    answerProgramSetup(second, QStringLiteral("SaveButton"), 0);
-    workflow.ProgramSetupClick();
-    QCoreApplication::processEvents();
-    QCOMPARE(second.title, QStringLiteral("Eigenschaften"));
-    QCOMPARE(second.firstPage, QStringLiteral("1: Voreinstellungen"));
-    QCOMPARE(second.languages, (QStringList{"English", "Deutsch"}));
-    QCOMPARE(steps->tabText(1), englishTab);
-
-    // Cancelled, the language stays as it was.
-    SetupSeen third;
-    answerProgramSetup(third, QStringLiteral("CancelButton"), 1);
-    workflow.ProgramSetupClick();
-    QCoreApplication::processEvents();
-    QCOMPARE(third.title, QStringLiteral("Properties"));
-    QCOMPARE(steps->tabText(1), englishTab);
-    QCOMPARE(program.session.options.language, Language::English);
+    // One program, three showings in a row: each shows in the language the one before left.
+    struct Showing {
+        const char* button;
+        int language; // index chosen in the list before the button
+        const char* title;
+        const char* firstPage;
+        QString tabAfter;
+        Language languageAfter;
+    };
+    const Showing showings[] = {
+        // Chosen and saved in English: the window is now German.
+        {"SaveButton", 1, "Properties", "1: Preferences", germanTab, Language::German},
+        // Shown in German, saved with English: the window is English again.
+        {"SaveButton", 0, "Eigenschaften", "1: Voreinstellungen", englishTab, Language::English},
+        // Cancelled, the language stays as it was.
+        {"CancelButton", 1, "Properties", "1: Preferences", englishTab, Language::English},
+    };
+    for (const Showing& showing : showings) {
+        SetupSeen seen;
+        answerProgramSetup(seen, QString::fromLatin1(showing.button), showing.language);
+        workflow.ProgramSetupClick();
+        QCoreApplication::processEvents();
+        QCOMPARE(seen.title, QString::fromUtf8(showing.title));
+        QCOMPARE(seen.firstPage, QString::fromUtf8(showing.firstPage));
+        // The list names each language in its own words, whatever the dialog's language.
+        QCOMPARE(seen.languages, (QStringList{"English", "Deutsch"}));
+        QCOMPARE(steps->tabText(1), showing.tabAfter);
+        QCOMPARE(program.session.options.language, showing.languageAfter);
+    }
 }
 
 void TestLanguageSwitch::codeSetCaptionsSurviveASwitch() {
