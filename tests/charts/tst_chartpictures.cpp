@@ -5,12 +5,11 @@
 #include "ChartSession.h"
 
 #include "charts/ChartPictures.h"
+#include "support/PdfText.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace wattmere;
@@ -30,11 +29,7 @@ QString textOfPictureInPdf(const QString& picturePath, const QString& pdfPath) {
         QPainter painter(&pdf);
         painter.drawPicture(0, 0, picture);
     }
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return pdfText(pdfPath, PdfTextOrder::Reading);
 }
 
 } // namespace
@@ -125,7 +120,7 @@ void TestChartPictures::picturesKeepTheirTextsInAPdf_data() {
 void TestChartPictures::picturesKeepTheirTextsInAPdf() {
     QFETCH(int, number);
     QFETCH(QStringList, texts);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!hasPdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     ChartSession s;
     QTemporaryDir folder;

@@ -3,25 +3,12 @@
 // file or a folder of them, and the usage errors and refusals as calc has them.
 
 #include "CliRun.h"
+#include "support/PdfText.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace wattmere::testing;
-
-namespace {
-
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class TestCliReport : public QObject {
     Q_OBJECT

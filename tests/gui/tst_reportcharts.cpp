@@ -5,16 +5,17 @@
 #include "app/ChartPictureFiles.h"
 #include "app/ScriptedPrompter.h"
 #include "gui/DesktopSession.h"
+#include "support/PdfText.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPicture>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace wattmere;
+using namespace wattmere::testing;
 
 namespace {
 
@@ -82,17 +83,15 @@ void TestReportCharts::aReportRunWritesTheChartPictures() {
 }
 
 void TestReportCharts::theReportsPdfHoldsTheChartsTexts() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!hasPdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
     ReportedFan fan;
     QVERIFY(fan.onSavingsPage());
     fan.session.outputs.commonPreparation();
     const QString pdf = fan.session.outputs.ExportReportForMail();
     QVERIFY(QFileInfo::exists(pdf));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = pdfText(pdf, PdfTextOrder::Reading);
+    QVERIFY(!text.isEmpty());
     for (const char* expected : {"Duty Cycle", "Fan and Control Curve Data", "Power Required",
                                  "Annual Energy Required", "kWh", "Savings ($)", "Flow (%)"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);

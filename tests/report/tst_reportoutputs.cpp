@@ -4,8 +4,8 @@
 
 #include "ReportSession.h"
 #include "report/ReportRenderer.h"
+#include "support/PdfText.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,15 +26,6 @@ struct FakeMailClient : MailClient {
         done(result);
     }
 };
-
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A stand-in for xdg-email: writes its arguments, one per line, beside itself and exits with
 // the given status.
