@@ -226,15 +226,20 @@ QWidget* PropertiesDialog::buildPreferences() {
     m_language->addItems({QStringLiteral("English"), QStringLiteral("Deutsch")});
     m_language->setAccessibleName(QStringLiteral("Language / Sprache"));
     languageLayout->addWidget(m_language);
-    auto* remark = new QLabel(language);
-    m_captions.label(remark, QT_TR_NOOP("* Can only be changed from the main menu"));
-    m_lockRemarks.push_back(remark);
+    QLabel* remark = lockRemark(language);
     languageLayout->addWidget(remark);
     languageLayout->addStretch(1);
     m_locked.push_back(m_language);
     layout->addWidget(language);
     layout->addStretch(1);
     return page;
+}
+
+QLabel* PropertiesDialog::lockRemark(QWidget* parent) {
+    auto* remark = new QLabel(parent);
+    m_captions.label(remark, QT_TR_NOOP("* Can only be changed from the main menu"));
+    m_lockRemarks.push_back(remark);
+    return remark;
 }
 
 QWidget* PropertiesDialog::buildReportLayout() {
@@ -387,9 +392,7 @@ QWidget* PropertiesDialog::buildUnits() {
     layout->addWidget(fan, 1, 0);
     layout->addWidget(pump, 1, 1);
     layout->addWidget(power, 1, 2);
-    auto* remark = new QLabel(page);
-    m_captions.label(remark, QT_TR_NOOP("* Can only be changed from the main menu"));
-    m_lockRemarks.push_back(remark);
+    QLabel* remark = lockRemark(page);
     layout->addWidget(remark, 2, 0, 1, 3);
     layout->setRowStretch(3, 1);
     return page;
@@ -432,9 +435,7 @@ QWidget* PropertiesDialog::buildCurrency() {
                                      m_currency->button(3)->isEnabled());
     });
     layout->addWidget(box);
-    auto* remark = new QLabel(page);
-    m_captions.label(remark, QT_TR_NOOP("* Can only be changed from the main menu"));
-    m_lockRemarks.push_back(remark);
+    QLabel* remark = lockRemark(page);
     layout->addWidget(remark);
     layout->addStretch(1);
     return page;
@@ -471,9 +472,7 @@ QWidget* PropertiesDialog::buildNotation() {
     }
     grid->setColumnStretch(1, 1);
     layout->addWidget(box);
-    auto* remark = new QLabel(page);
-    m_captions.label(remark, QT_TR_NOOP("* Can only be changed from the main menu"));
-    m_lockRemarks.push_back(remark);
+    QLabel* remark = lockRemark(page);
     layout->addWidget(remark);
     layout->addStretch(1);
     return page;

@@ -75,6 +75,9 @@ private:
     // A group of radio buttons named prefix001, prefix002 ... with the captions given.
     QButtonGroup* choiceGroup(QWidget* parent, const char* prefix, const QStringList& captions,
                               QLayout* layout);
+    // The remark beside settings that only the main menu's setup may change; shown while they
+    // are locked.
+    QLabel* lockRemark(QWidget* parent);
     void show(const Options& current, bool analysisActive);
     OptionsDialogState state() const;
     void showLogo(const QString& file);
