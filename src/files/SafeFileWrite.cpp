@@ -1,5 +1,6 @@
 #include "files/SafeFileWrite.h"
 
+#include "files/InPlaceFileWrite.h"
 #include "files/SaveTemporaryFiles.h"
 
 #include <QFile>
@@ -57,6 +58,12 @@ bool sameFile(int fd, const QByteArray& path) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The folder takes no new file, or no file in the target's place (a sticky folder and a file
+// of another owner).
+bool folderRefuses(int error) {
+    return error == EACCES || error == EPERM;
 }
 
 QByteArray temporaryPath(const QString& folder, const QString& targetName) {
@@ -184,9 +191,16 @@ FileWriteResult writeFileSafely(const QString& path, const QByteArray& bytes,
 
     removeAbandonedSaves(target.absoluteFilePath(), fileStart);
 
+    // A file that takes writes in a folder that refuses the temporary file is written over
+    // itself, its earlier bytes kept to be put back on failure.
+    const auto refused = [&](int error) {
+        return targetExists && folderRefuses(error)
+                   ? writeFileInPlace(target.absoluteFilePath(), bytes)
+                   : failure(error);
+    };
     TemporaryFile temporary;
     if (const int error = openTemporary(temporary, folder, target.fileName(), naming))
-        return failure(error);
+        return refused(error);
     if (targetExists)
         ::fchmod(temporary.fd, existing.st_mode & 07777);
     if (const int error = writeAll(temporary.fd, bytes))
@@ -197,7 +211,7 @@ FileWriteResult writeFileSafely(const QString& path, const QByteArray& bytes,
         return failure(errno);
     if (const int error =
             replaceTarget(temporary, folder, target.fileName(), targetPath, targetExists))
-        return failure(error);
+        return refused(error);
     return {true, {}};
 }
 

@@ -3,7 +3,10 @@
 // at any moment, leaves either the earlier file or the new one whole. The bytes go to a
 // temporary file in the same folder, which is then renamed over the target; where the system
 // offers unnamed temporary files the file has no name until it is complete. Temporary files
-// left by killed saves of the same target are removed first (SaveTemporaryFiles.h).
+// left by killed saves of the same target are removed first (SaveTemporaryFiles.h). A file that
+// takes writes in a folder that takes no new file is written over itself instead, its earlier
+// bytes put back on failure (InPlaceFileWrite.h); there only the end of the process while it
+// writes can leave the file damaged.
 
 #include <QByteArray>
 #include <QByteArrayView>

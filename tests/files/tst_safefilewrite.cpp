@@ -1,7 +1,9 @@
 // Writing a file in place of another: the new file whole or the old one, permissions and links
 // kept, the system's reason on failure, and the clean-up of temporary files that killed saves
-// left, which must never touch anything it cannot prove to be one.
+// left, which must never touch anything it cannot prove to be one. A writable file in a folder
+// that takes no new file is written over itself, and keeps its earlier bytes when that fails.
 
+#include "files/InPlaceFileWrite.h"
 #include "files/SafeFileWrite.h"
 #include "files/SaveTemporaryFiles.h"
 
@@ -14,8 +16,10 @@
 #ifdef Q_OS_UNIX
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,10 +58,43 @@ QString leftoverName(const QString& of = target) {
 
 enum class Entry { File, Link, Folder, Fifo };
 
+// How a file gets written over itself: through a save into a folder that takes no new file, or
+// directly (which root, whom permission bits do not stop, can test too).
+enum class Route { ReadOnlyFolder, InPlace };
+
+// While it lives, no file of this process may grow beyond limit bytes (0: no limit): a write
+// past it fails with EFBIG, for root too, instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &m_earlier);
+        if (limit == 0)
+            return;
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{limit, m_earlier.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (m_signal == SIG_ERR)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &m_earlier);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_earlier{};
+    void (*m_signal)(int) = SIG_ERR;
+    bool m_set = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(TemporaryNaming)
+Q_DECLARE_METATYPE(Route)
 
 class TestSafeFileWrite : public QObject {
     Q_OBJECT
@@ -76,6 +113,9 @@ private slots:
     void replacesTheFileALinkNames();
     void failures_data();
     void failures();
+    void writesOverItself_data();
+    void writesOverItself();
+    void aMissingFileIsNotMadeInPlace();
 };
 
 void TestSafeFileWrite::temporaryNames_data() {
@@ -308,6 +348,88 @@ void TestSafeFileWrite::failures() {
         QVERIFY(entriesOf(folder.filePath("in the way")).isEmpty());
         QCOMPARE(bytesOf(folder.filePath("earlier.KVX")), wholeFile);
     }
+}
+
+void TestSafeFileWrite::writesOverItself_data() {
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<TemporaryNaming>("naming");
+    QTest::addColumn<unsigned>("mode");
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::addColumn<int>("error"); // 0: written
+
+    const QByteArray longer = wholeFile + QByteArray(4000, 'x');
+    const QByteArray tooLarge = wholeFile + QByteArray(64 * 1024, 'x');
+    constexpr int limit = 16 * 1024;
+    const auto routes = {std::pair{Route::ReadOnlyFolder, "read-only folder"},
+                         std::pair{Route::InPlace, "in place"}};
+    for (const auto& [route, name] : routes) {
+        const auto row = [name = name](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", name, what);
+        };
+        row("longer file") << route << TemporaryNaming::WhenComplete << 0640u << wholeFile << longer
+                           << 0 << 0;
+        row("shorter file") << route << TemporaryNaming::WhenComplete << 0640u << longer
+                            << wholeFile << 0 << 0;
+        row("emptied") << route << TemporaryNaming::WhenComplete << 0600u << wholeFile
+                       << QByteArray() << 0 << 0;
+        row("the disk takes only part of the new bytes")
+            << route << TemporaryNaming::WhenComplete << 0640u << longer.repeated(2) << tooLarge
+            << limit << EFBIG;
+    }
+    QTest::newRow("read-only folder, named temporary file")
+        << Route::ReadOnlyFolder << TemporaryNaming::FromTheStart << 0640u << longer << wholeFile
+        << 0 << 0;
+    QTest::newRow("read-only folder, read-only file")
+        << Route::ReadOnlyFolder << TemporaryNaming::WhenComplete << 0440u << wholeFile << longer
+        << 0 << EACCES;
+}
+
+void TestSafeFileWrite::writesOverItself() {
+    QFETCH(Route, route);
+    QFETCH(TemporaryNaming, naming);
+    QFETCH(unsigned, mode);
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, error);
+    if (route == Route::ReadOnlyFolder && ::geteuid() == 0)
+        QSKIP("Permission bits do not stop root");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(target);
+    QVERIFY(put(path, earlier));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    const QByteArray folderPath = QFile::encodeName(folder.path());
+    if (route == Route::ReadOnlyFolder)
+        QCOMPARE(::chmod(folderPath.constData(), 0555), 0);
+
+    FileWriteResult result;
+    {
+        const FileSizeLimit limited(static_cast<rlim_t>(sizeLimit));
+        QVERIFY(sizeLimit == 0 || limited.isSet());
+        result = route == Route::ReadOnlyFolder ? writeFileSafely(path, bytes, fileStart, naming)
+                                                : writeFileInPlace(path, bytes);
+    }
+    ::chmod(folderPath.constData(), 0755);
+
+    QCOMPARE(result.written, error == 0);
+    QCOMPARE(result.error, error == 0 ? QString() : qt_error_string(error));
+    QCOMPARE(bytesOf(path), error == 0 ? bytes : earlier);
+    QCOMPARE(modeOf(path), mode);
+    QCOMPARE(entriesOf(folder.path()), QStringList{target});
+}
+
+void TestSafeFileWrite::aMissingFileIsNotMadeInPlace() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(target);
+    const FileWriteResult result = writeFileInPlace(path, wholeFile);
+    QVERIFY(!result.written);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(entriesOf(folder.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSafeFileWrite)
