@@ -114,7 +114,10 @@ QString GuiPrompter::chooseFileToSave(const QString& title, const QString& filte
     const QString proposal = QFileInfo(suggestedName).isAbsolute()
                                  ? suggestedName
                                  : QDir(m_folder).filePath(suggestedName);
-    const QString path = QFileDialog::getSaveFileName(m_window, title, proposal, filter);
+    // The program asks before it replaces a file, once and about the file it will write (which
+    // a changed extension can make another one than the dialog saw).
+    const QString path = QFileDialog::getSaveFileName(m_window, title, proposal, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
     return path;

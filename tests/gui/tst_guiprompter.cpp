@@ -1,11 +1,15 @@
 // The desktop's message boxes: the program's text as the box's text, and the system's reason
-// for a failure, when there is one, below it.
+// for a failure, when there is one, below it. The save dialog leaves the question whether to
+// replace a file to the program.
 
 #include "gui/GuiPrompter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,8 @@ class TestGuiPrompter : public QObject {
 private slots:
     void reasonBelowTheText_data();
     void reasonBelowTheText();
+    void theSaveDialogAsksNothing_data();
+    void theSaveDialogAsksNothing();
 };
 
 void TestGuiPrompter::reasonBelowTheText_data() {
@@ -55,6 +61,53 @@ void TestGuiPrompter::reasonBelowTheText() {
     const ShownBox shown = askAndRead(prompter, message);
     QCOMPARE(shown.text, QStringLiteral("FILE ERROR !"));
     QCOMPARE(shown.informativeText, detail);
+}
+
+void TestGuiPrompter::theSaveDialogAsksNothing_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("a file that exists") << true;
+}
+
+// The user picks the file in the save dialog; any question that comes up is counted and
+// answered Yes, so that a second question cannot hide.
+void TestGuiPrompter::theSaveDialogAsksNothing() {
+    QFETCH(bool, exists);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("summary.pdf"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("earlier report") > 0);
+    }
+    GuiPrompter prompter;
+    int dialogs = 0;
+    int questions = 0;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++questions;
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->buttons().constFirst())->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialogs++ == 0) {
+            dialog->selectFile(path);
+            // Out of this handler, so that the timer goes on to see a question.
+            QTimer::singleShot(0, dialog, [dialog] {
+                static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+            });
+        }
+    });
+    user.start();
+    const QString chosen =
+        prompter.chooseFileToSave(QStringLiteral("Export Report to a PDF File"),
+                                  QStringLiteral("PDF Files (*.PDF *.pdf)"), path);
+    user.stop();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(chosen, path);
+    QCOMPARE(questions, 0);
 }
 
 QTEST_MAIN(TestGuiPrompter)
