@@ -8,6 +8,7 @@
 #include "report/ReportRenderer.h"
 
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -57,8 +58,13 @@ void ReportCommands::email() {
     EmailReportDialog dialog(draft, m_mailMessage, &m_window);
     connect(&dialog, &EmailReportDialog::createMail, this,
             [this, &dialog](const MailRequest& request) {
+                // The mail program may answer after the user has closed the dialog.
+                const QPointer<EmailReportDialog> shown(&dialog);
                 m_session.outputs.CreateMailClick(request, *m_mail, m_session.prompter,
-                                                  [&dialog] { dialog.mailFinished(); });
+                                                  [shown](bool reachedMailProgram) {
+                                                      if (shown)
+                                                          shown->mailFinished(reachedMailProgram);
+                                                  });
             });
     dialog.exec();
     m_mailMessage = dialog.message();

@@ -93,11 +93,15 @@ void XdgEmailClient::send(const MailRequest& request, std::function<void(MailRes
                          finish(status == QProcess::NormalExit ? resultOfExit(exitCode)
                                                                : MailResult{2, false, false});
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [finish](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             finish({1, true, false});
-                     });
+    // Queued: QProcess collects the child that failed to start only after this signal's
+    // handlers return, and the outcome may wait for the user behind a message box.
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [finish](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finish({1, true, false});
+        },
+        Qt::QueuedConnection);
     process->start();
 }
 

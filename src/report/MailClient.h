@@ -31,6 +31,9 @@ struct MailResult {
     bool userInformed = false;
 
     static MailResult ofCode(int code) { return {code, false, code >= 0 && code <= 3}; }
+    // The mail program took the mail: it was sent, or the user dropped it there. Anything else
+    // leaves the mail with the user.
+    bool reachedMailProgram() const { return !mailUnavailable && (code == 0 || code == 1); }
 };
 
 // The text of a result code from the common string table ("NO MESSAGES / BAD RECIPIENT").

@@ -123,11 +123,12 @@ QString ReportOutputs::ExportReportForMail() {
 }
 
 void ReportOutputs::CreateMailClick(const MailRequest& typed, MailClient& client,
-                                    Prompter& prompter, std::function<void()> finished) {
+                                    Prompter& prompter,
+                                    std::function<void(bool reachedMailProgram)> finished) {
     const QString attachment = ExportReportForMail();
     if (attachment.isEmpty()) {
         if (finished)
-            finished();
+            finished(false);
         return;
     }
     MailRequest request = typed;
@@ -137,7 +138,7 @@ void ReportOutputs::CreateMailClick(const MailRequest& typed, MailClient& client
             prompter.ask({message->isError ? PromptKind::Error : PromptKind::Information,
                           message->id, message->text, PromptButtons::Ok});
         if (finished)
-            finished();
+            finished(result.reachedMailProgram());
     });
 }
 

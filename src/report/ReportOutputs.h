@@ -66,9 +66,11 @@ public:
     // that failed.
     QString ExportReportForMail();
     // "Create e-mail": exports the attachment and hands the mail to the client; finished is
-    // called when all is done (after the messages, if any).
+    // called when all is done (after the messages, if any), with whether the mail program took
+    // the mail (MailResult::reachedMailProgram); when it did not, the typed mail stays with the
+    // user.
     void CreateMailClick(const MailRequest& typed, MailClient& client, Prompter& prompter,
-                         std::function<void()> finished = {});
+                         std::function<void(bool reachedMailProgram)> finished = {});
 
 private:
     const AnalysisModel& m_model;

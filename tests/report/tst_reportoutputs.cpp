@@ -6,8 +6,14 @@
 #include "report/ReportRenderer.h"
 #include "support/PdfText.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#endif
 
 using namespace wattmere;
 using namespace wattmere::testing;
@@ -40,6 +46,27 @@ QString writeFakeXdgEmail(const QString& folder, int exitStatus) {
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return script;
+}
+
+// Whether a child of this process ends within the time and is left uncollected (a zombie).
+bool aChildIsLeftUncollected(std::chrono::milliseconds within) {
+#ifdef Q_OS_UNIX
+    int options = WEXITED | WNOHANG | WNOWAIT;
+#ifdef __WALL
+    // QProcess starts its children so that their end sends no SIGCHLD: only __WALL sees them.
+    options |= __WALL;
+#endif
+    QDeadlineTimer deadline(within);
+    do {
+        siginfo_t info{};
+        if (::waitid(P_ALL, 0, &info, options) == 0 && info.si_pid != 0)
+            return true;
+        QThread::msleep(10);
+    } while (!deadline.hasExpired());
+#else
+    Q_UNUSED(within);
+#endif
+    return false;
 }
 
 } // namespace
@@ -197,32 +224,36 @@ void TestReportOutputs::mailResults_data() {
     QTest::addColumn<MailResult>("result");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("text");
-    QTest::newRow("sent") << MailResult::ofCode(0) << QStringList{} << QString();
-    QTest::newRow("user abort") << MailResult::ofCode(1) << QStringList{} << QString();
-    QTest::newRow("logon failure") << MailResult::ofCode(3) << QStringList{} << QString();
+    QTest::addColumn<bool>("reached"); // the mail program took the mail
+    QTest::newRow("sent") << MailResult::ofCode(0) << QStringList{} << QString() << true;
+    QTest::newRow("user abort") << MailResult::ofCode(1) << QStringList{} << QString() << true;
+    QTest::newRow("logon failure") << MailResult::ofCode(3) << QStringList{} << QString() << false;
     QTest::newRow("code 16") << MailResult::ofCode(16) << QStringList{"IDS_52"}
-                             << "Error detected while sending mail [NO MESSAGES / BAD RECIPIENT]";
+                             << "Error detected while sending mail [NO MESSAGES / BAD RECIPIENT]"
+                             << false;
     QTest::newRow("code 7 has no text") << MailResult::ofCode(7) << QStringList{"IDS_52"}
-                                        << "Error detected while sending mail [UNKNOWN]";
+                                        << "Error detected while sending mail [UNKNOWN]" << false;
     QTest::newRow("no mail function") << MailResult{1, true, false} << QStringList{"IDS_51"}
-                                      << "E-Mail function [MAPI] is not available.";
-    QTest::newRow("no mail library") << MailResult{-1, false, true} << QStringList{} << QString();
+                                      << "E-Mail function [MAPI] is not available." << false;
+    QTest::newRow("no mail library")
+        << MailResult{-1, false, true} << QStringList{} << QString() << false;
 }
 
 void TestReportOutputs::mailResults() {
     QFETCH(MailResult, result);
     QFETCH(QStringList, messages);
     QFETCH(QString, text);
+    QFETCH(bool, reached);
     ReportSession s;
     s.fanOnSavingsPage();
     s.prompter.clear();
     FakeMailClient client;
     client.result = result;
-    bool finished = false;
+    std::optional<bool> finished;
     s.outputs.CreateMailClick(
         {QStringLiteral("Subject"), QStringLiteral("Body"), {}, QStringLiteral("ann@acme.example")},
-        client, s.prompter, [&finished] { finished = true; });
-    QVERIFY(finished);
+        client, s.prompter, [&finished](bool tookIt) { finished = tookIt; });
+    QCOMPARE(finished, std::optional<bool>(reached));
     QCOMPARE(client.sent.size(), 1);
     const QString attachment = client.sent.front().attachmentPath;
     QCOMPARE(QFileInfo(attachment).fileName(), QStringLiteral("Report.pdf"));
@@ -252,11 +283,12 @@ void TestReportOutputs::xdgEmailGetsInertArguments() {
     const QString script = writeFakeXdgEmail(folder, 0);
     QVERIFY(!script.isEmpty());
     XdgEmailClient client(script);
-    bool finished = false;
+    std::optional<bool> finished;
     s.outputs.CreateMailClick(
         {QStringLiteral("Report"), QStringLiteral("Hello\nsee attached"), {}, recipient}, client,
-        s.prompter, [&finished] { finished = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+        s.prompter, [&finished](bool tookIt) { finished = tookIt; });
+    QTRY_VERIFY_WITH_TIMEOUT(finished.has_value(), 10000);
+    QVERIFY(*finished);
     QVERIFY(s.messages().isEmpty());
     const QStringList arguments =
         QString::fromUtf8(fileBytes(QDir(folder).filePath(QStringLiteral("arguments"))))
@@ -273,22 +305,32 @@ void TestReportOutputs::withoutAMailProgram() {
     s.fanOnSavingsPage();
     const QString folder = s.path(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(folder));
-    // xdg-email found no mail program (status 3), or xdg-email itself is missing.
+    // xdg-email found no mail program (status 3), or xdg-email itself is missing: by the time
+    // the user hears of it, the program that ended is collected, not left as a zombie.
     for (const QString& program :
-         {writeFakeXdgEmail(folder, 3), s.path(QStringLiteral("bin/no-such-program"))}) {
+         {writeFakeXdgEmail(folder, 3), s.path(QStringLiteral("bin/no-such-program")),
+          QStringLiteral("wattmere-no-such-mail-program")}) {
         s.prompter.clear();
         XdgEmailClient client(program);
-        bool finished = false;
-        s.outputs.CreateMailClick({}, client, s.prompter, [&finished] { finished = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+        std::optional<bool> finished;
+        bool uncollected = true;
+        s.outputs.CreateMailClick({}, client, s.prompter, [&](bool tookIt) {
+            finished = tookIt;
+            uncollected = aChildIsLeftUncollected(std::chrono::milliseconds(300));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(finished.has_value(), 10000);
+        QVERIFY2(!*finished, qPrintable(program));
         QCOMPARE(s.messages(), QStringList{"IDS_51"});
+        QVERIFY2(!uncollected, qPrintable(program));
     }
     // A mail program that failed without a word: the user is told.
     s.prompter.clear();
     XdgEmailClient failing(writeFakeXdgEmail(folder, 4));
-    bool finished = false;
-    s.outputs.CreateMailClick({}, failing, s.prompter, [&finished] { finished = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+    std::optional<bool> finished;
+    s.outputs.CreateMailClick({}, failing, s.prompter,
+                              [&finished](bool tookIt) { finished = tookIt; });
+    QTRY_VERIFY_WITH_TIMEOUT(finished.has_value(), 10000);
+    QVERIFY(!*finished);
     QCOMPARE(s.messages(), QStringList{"IDS_52"});
     QCOMPARE(s.lastMessage(), QStringLiteral("Error detected while sending mail [EMAIL FAILURE]"));
 }

@@ -114,10 +114,11 @@ QString EmailReportDialog::message() const {
     return m_message->toPlainText();
 }
 
-void EmailReportDialog::mailFinished() {
+void EmailReportDialog::mailFinished(bool reachedMailProgram) {
     m_status->setText(QStringLiteral("..."));
     m_create->setEnabled(true);
-    accept();
+    if (reachedMailProgram)
+        accept();
 }
 
 } // namespace wattmere

@@ -33,14 +33,15 @@ private:
 };
 
 // "E-mail Report": recipient, subject and message; "Create e-mail" hands the report to the
-// mail program and shows its progress in the status line.
+// mail program and shows its progress in the status line. When the mail program does not take
+// the mail, the dialog stays open with what the user typed, to try again or copy it.
 class EmailReportDialog : public QDialog {
     Q_OBJECT
 public:
     EmailReportDialog(const MailDraft& draft, const QString& message, QWidget* parent = nullptr);
     QString message() const;
-    // The mail has been handed over (or failed): the dialog closes.
-    void mailFinished();
+    // The mail is done with: the dialog closes when the mail program took the mail.
+    void mailFinished(bool reachedMailProgram);
 
 signals:
     void createMail(const MailRequest& request);
