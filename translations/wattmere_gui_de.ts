@@ -737,11 +737,11 @@
         <translation>Nach den Ländereinstellungen des Systems.</translation>
     </message>
     <message>
-        <source>Use comma to indicated thousands and point to indicate start of decimals.</source>
+        <source>Use comma to indicate thousands and point to indicate start of decimals.</source>
         <translation>Komma als Tausendertrennzeichen, Punkt vor den Nachkommastellen.</translation>
     </message>
     <message>
-        <source>Use point to indicated Thousands and comma to indicate start of decimals.</source>
+        <source>Use point to indicate thousands and comma to indicate start of decimals.</source>
         <translation>Punkt als Tausendertrennzeichen, Komma vor den Nachkommastellen.</translation>
     </message>
 </context>

@@ -451,9 +451,9 @@ QWidget* PropertiesDialog::buildNotation() {
     const std::pair<const char*, const char*> notations[] = {
         {QT_TR_NOOP("Automatic"), QT_TR_NOOP("Based on control panel settings.")},
         {"999,999.99",
-         QT_TR_NOOP("Use comma to indicated thousands and point to indicate start of decimals.")},
+         QT_TR_NOOP("Use comma to indicate thousands and point to indicate start of decimals.")},
         {"999.999,99",
-         QT_TR_NOOP("Use point to indicated Thousands and comma to indicate start of decimals.")},
+         QT_TR_NOOP("Use point to indicate thousands and comma to indicate start of decimals.")},
     };
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(box);
