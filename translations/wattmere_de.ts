@@ -2166,4 +2166,27 @@ Beispiele:
         <translation>Analyse speichern unter...</translation>
     </message>
 </context>
+<context>
+    <name>AnalysisSafeguards</name>
+    <message>
+        <source>&quot;%1&quot; is not a number in the notation in force. Please type it as %2: &quot;%3&quot; before the decimals, &quot;%4&quot; between the thousands, nothing else.</source>
+        <comment>NotANumber</comment>
+        <translation>&quot;%1&quot; ist in der eingestellten Zahlenschreibweise keine Zahl. Bitte geben Sie sie wie %2 ein: &quot;%3&quot; vor den Dezimalstellen, &quot;%4&quot; zwischen den Tausendern, sonst nichts.</translation>
+    </message>
+    <message>
+        <source>Please fill out these fields before saving the analysis; an empty field would be saved as 0:</source>
+        <comment>EmptyFieldsBeforeSave</comment>
+        <translation>Bitte füllen Sie diese Felder aus, bevor Sie die Analyse speichern; ein leeres Feld würde als 0 gespeichert:</translation>
+    </message>
+    <message>
+        <source> has been changed by another program or window since this analysis was opened or saved. Do you want to replace it with this analysis?</source>
+        <comment>FileChangedOnDisk</comment>
+        <translation> wurde von einem anderen Programm oder Fenster geändert, seit diese Analyse geöffnet oder gespeichert wurde. Wollen Sie die Datei durch diese Analyse ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file holds no value for these fields; they show their default values. Please check them before you use the analysis:</source>
+        <comment>FieldsTookDefaults</comment>
+        <translation>Die Datei enthält für diese Felder keinen Wert; sie zeigen ihre Vorgabewerte. Bitte prüfen Sie sie, bevor Sie die Analyse verwenden:</translation>
+    </message>
+</context>
 </TS>

@@ -10,13 +10,15 @@
 namespace wattmere {
 
 AnalysisModel::AnalysisModel(Prompter& prompter)
-    : m_prompter(prompter), m_strings(analysisWindowTexts()), m_words(wordLabelTexts()) {
+    : m_prompter(prompter), m_strings(analysisWindowTexts()), m_words(wordLabelTexts()),
+      m_safeguards(safeguardTexts()) {
     m_window.setDeferredCaptions(this);
 }
 
 void AnalysisModel::setLanguage(Language language) {
     m_strings.setLanguage(language);
     m_words.setLanguage(language);
+    m_safeguards.setLanguage(language);
     applyWordCaptions();
 }
 

@@ -62,6 +62,9 @@ public:
     void setLanguage(Language language);
     QString text(const char* key) const { return m_strings.lookUpText(QLatin1StringView(key)); }
     QString word(const char* label) const { return m_words.lookUpText(QLatin1StringView(label)); }
+    QString safeguard(const char* key) const {
+        return m_safeguards.lookUpText(QLatin1StringView(key));
+    }
 
     // Defines the parameter table for the running application and units (start-up variant
     // when redefine is false), binds the fields to their slots and sets the currency and
@@ -176,6 +179,7 @@ private:
     NumberText m_numbers;
     StringTable m_strings;
     StringTable m_words;
+    StringTable m_safeguards;
     DesignMemory m_designMemory;
     mutable std::array<ParsedText, countOf<Field>()> m_parsed{};
     std::array<ShownNumber, countOf<Label>()> m_shownCaptions{};

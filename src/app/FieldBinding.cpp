@@ -51,6 +51,11 @@ ExitCheck exitCheckOf(Field id) {
     return ExitCheck::None;
 }
 
+bool keepsEmptyOnExit(Field id) {
+    const ExitCheck check = exitCheckOf(id);
+    return id != Field::A102A && (check == ExitCheck::SystemData || check == ExitCheck::DriveCost);
+}
+
 FieldBinding::FieldBinding(AnalysisModel& model, RecalculationHooks& hooks)
     : m_model(model), m_hooks(hooks) {}
 
@@ -208,9 +213,8 @@ bool FieldBinding::checkRange(Field id, bool emptyReadsZero, bool setsModified) 
     if (window.isEmpty(id) && !emptyReadsZero)
         return false;
     const ParameterRecord& slot = m_model.slotOf(id);
-    float value = m_model.single(id);
-    if (setsModified && value != slot.currentValue)
-        m_model.window().setModified(true);
+    const float typed = m_model.single(id);
+    float value = typed;
     if (value > slot.maximum) {
         m_model.beep();
         value = slot.maximum;
@@ -218,6 +222,10 @@ bool FieldBinding::checkRange(Field id, bool emptyReadsZero, bool setsModified) 
         m_model.beep();
         value = slot.minimum;
     }
+    // The value typed or the value it was clamped to: either differing from the stored one is
+    // a change (a value stored before the field was left must not hide its clamping).
+    if (setsModified && (typed != slot.currentValue || value != slot.currentValue))
+        m_model.window().setModified(true);
     m_model.writeNumber(id, value, slot.decimals());
     return true;
 }
@@ -262,7 +270,8 @@ void FieldBinding::A120Exit(Field id) {
 }
 
 void FieldBinding::A109Exit(Field id) {
-    if (!checkRange(id, false, false))
+    // A new drive cost is a change of the analysis like any other value.
+    if (!checkRange(id, false, true))
         return;
     if (ValidateSystemData(false))
         m_hooks.RecalculateAll();

@@ -17,12 +17,15 @@ enum class ExitCheck {
     None,         // no range check (free-text fields)
     DutyRange,    // CheckRange: duty cycle inputs, empty reads as 0
     SystemData,   // A120Exit: system data, an empty field stays empty
-    DriveCost,    // A109Exit: like SystemData without the modified flag
+    DriveCost,    // A109Exit: like SystemData without the design point
     CostRange,    // CheckRange2: cost fields, empty reads as 0
     TwoSpeedDuty, // the two-speed motor's time shares
     CurveData,    // the advanced curve fields, checked by the curve panel
 };
 ExitCheck exitCheckOf(Field id);
+// Whether leaving the field empty keeps it empty (the system data and the drive cost): such a
+// field saved empty would read back as 0. The duty screen's copy of A102 only mirrors A102.
+bool keepsEmptyOnExit(Field id);
 
 class FieldBinding {
 public:

@@ -58,15 +58,16 @@ ApplicationChoice ScriptedPrompter::chooseApplication() {
     return choice;
 }
 
-std::optional<OptionsDialogState> ScriptedPrompter::editProgramSetup(const Options&) {
+std::optional<OptionsDialogState> ScriptedPrompter::editProgramSetup(const Options& current) {
     ++m_programSetupRequests;
-    std::optional<OptionsDialogState> dialog;
+    m_programSetupShown = current;
     if (m_programSetups.empty())
-        return dialog;
-    if (m_programSetups.front())
-        dialog.emplace(std::move(*m_programSetups.front()));
+        return std::nullopt;
+    ProgramSetupAnswer answer = std::move(m_programSetups.front());
     m_programSetups.pop_front();
-    return dialog;
+    if (answer.asShown)
+        return dialogStateOf(current);
+    return answer.dialog;
 }
 
 QStringList ScriptedPrompter::messageIds() const {

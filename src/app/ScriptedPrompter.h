@@ -34,8 +34,10 @@ public:
         m_applicationChoices.push_back(choice);
     }
     void queueProgramSetup(std::optional<OptionsDialogState> dialog) {
-        m_programSetups.push_back(std::move(dialog));
+        m_programSetups.push_back({false, std::move(dialog)});
     }
+    // The next properties dialog is left with "&Save and Exit" without a change.
+    void queueProgramSetupAsShown() { m_programSetups.push_back({true, std::nullopt}); }
 
     PromptAnswer ask(const PromptMessage& message) override;
     // What the policy answers a question with these buttons when no answer is queued.
@@ -57,6 +59,8 @@ public:
     const QList<SetupOverview>& setupOverviews() const { return m_overviews; }
     int applicationSelections() const { return m_applicationSelections; }
     int programSetups() const { return m_programSetupRequests; }
+    // The options the last properties dialog was shown with.
+    const std::optional<Options>& programSetupShown() const { return m_programSetupShown; }
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
     void clear();
 
@@ -68,7 +72,12 @@ private:
     std::deque<QString> m_files;
     std::deque<SetupOverviewAnswer> m_overviewAnswers;
     std::deque<ApplicationChoice> m_applicationChoices;
-    std::deque<std::optional<OptionsDialogState>> m_programSetups;
+    struct ProgramSetupAnswer {
+        bool asShown = false;
+        std::optional<OptionsDialogState> dialog;
+    };
+    std::deque<ProgramSetupAnswer> m_programSetups;
+    std::optional<Options> m_programSetupShown;
     QList<PromptMessage> m_messages;
     QList<SetupOverview> m_overviews;
     QList<FileRequest> m_fileRequests;

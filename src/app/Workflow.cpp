@@ -27,6 +27,19 @@ void copyStayFields(WindowState& window, bool toDutyScreen) {
     }
 }
 
+// The units and currency of an open analysis, which the properties dialog shows locked, go
+// back to the stored ones before the dialog is saved: they are the analysis' own, not the
+// defaults of the next one.
+void keepLockedSettings(OptionsDialogState& dialog, const Options& stored) {
+    dialog.fanPressure = stored.units.fanPressure;
+    dialog.fanFlow = stored.units.fanFlow;
+    dialog.pumpPressure = stored.units.pumpPressure;
+    dialog.pumpFlow = stored.units.pumpFlow;
+    dialog.power = stored.units.power;
+    dialog.currency = stored.units.currency;
+    dialog.customCurrencyText = stored.storedCurrencyText;
+}
+
 } // namespace
 
 QString programTitle() {
@@ -91,7 +104,10 @@ void Workflow::setIntroductionTicked(bool ticked) {
 
 void Workflow::applyOptions() {
     AnalysisModel& model = m_analysis.model();
-    model.setUnits(m_options.units);
+    // An open analysis keeps the units its numbers are in; the options' units are for the
+    // analyses still to come.
+    if (model.application() == Application::None)
+        model.setUnits(m_options.units);
     model.setSeparators(m_options.separators);
     m_analysis.switchLanguage(m_options.language);
     setIntroductionTicked(m_options.L8);
@@ -99,15 +115,50 @@ void Workflow::applyOptions() {
 
 // --- Typing.
 
-void Workflow::enterField(Field id, const QString& text) {
+bool Workflow::acceptsText(Field id, const QString& text) {
+    const AnalysisModel& model = m_analysis.model();
+    if (!isNumericField(id) || text.isEmpty() || model.numbers().isWellFormed(text))
+        return true;
+    // Told once per text: a command that completes the field after its exit refused the same
+    // text stops without repeating the message.
+    if (m_refusedText != text) {
+        const SeparatorPair separators = model.numbers().separators();
+        const QString message =
+            model.safeguard("NotANumber")
+                .arg(text, model.numbers().FormatDecimals(1234.56, 2), QString(separators.decimal),
+                     QString(separators.thousands));
+        m_analysis.model().prompter().ask(
+            {PromptKind::Information, QStringLiteral("NotANumber"), message, PromptButtons::Ok});
+    }
+    m_refusedText = text;
+    return false;
+}
+
+bool Workflow::enterField(Field id, const QString& text) {
+    // While a field holds a text it refused, no other field's exit runs: no calculation reads
+    // that text.
+    if (m_refusedText && m_typing && *m_typing != id && !completeTyping())
+        return false;
     WindowState& window = m_analysis.window();
+    if (!acceptsText(id, text)) {
+        window.setText(id, text);
+        m_typing = id;
+        return false;
+    }
+    if (m_typing == id) {
+        m_typing.reset();
+        m_refusedText.reset();
+    }
     if (AdvancedPanel::isCurveField(id)) {
         m_advanced.enterCurveField(id, text);
-        return;
+        return true;
     }
     if (isNumericField(id)) {
+        // Emptying a field is a change of the analysis, whatever its exit check makes of it.
+        if (text.isEmpty() && !window.isEmpty(id))
+            window.setModified(true);
         m_analysis.enterField(id, text);
-        return;
+        return true;
     }
     const bool changed = window.text(id) != text;
     window.setText(id, text);
@@ -121,9 +172,36 @@ void Workflow::enterField(Field id, const QString& text) {
         m_projectName = text;
         setCaption(text.isEmpty() ? programTitle() : captionWithProject(m_analysis.model(), text));
     }
+    return true;
+}
+
+void Workflow::typeIntoField(Field id, const QString& text) {
+    WindowState& window = m_analysis.window();
+    const bool changed = window.text(id) != text;
+    window.setText(id, text);
+    if (m_typing != id) {
+        m_typing = id;
+        m_refusedText.reset();
+    }
+    // A changed free text counts at once; a number when its field is left, or when it is
+    // emptied (an exit may leave an empty field as it is).
+    const bool counts = !isNumericField(id) || text.isEmpty();
+    if (changed && counts && id != Field::QNUM &&
+        m_analysis.model().application() != Application::None)
+        window.setModified(true);
+}
+
+bool Workflow::completeTyping() {
+    if (!m_typing)
+        return true;
+    const Field id = *m_typing;
+    const QString text = m_analysis.window().text(id);
+    return enterField(id, text);
 }
 
 void Workflow::clickChoice(Choice id) {
+    if (!completeTyping())
+        return;
     WindowState& window = m_analysis.window();
     switch (groupOf(id)) {
     case ChoiceGroup::KnownValue:
@@ -157,6 +235,8 @@ void Workflow::clickChoice(Choice id) {
 // --- Step pages.
 
 void Workflow::selectPage(int page) {
+    if (!completeTyping())
+        return;
     m_analysis.window().setCalcPage(std::clamp(page, 0, lastPage));
     CalcPanelChange();
 }
@@ -166,6 +246,8 @@ void Workflow::GoForwardButtonClick() {
 }
 
 void Workflow::GoBackButtonClick() {
+    if (!completeTyping())
+        return;
     WindowState& window = m_analysis.window();
     if (window.isVisible(Panel::TwoSpeedMotorPanel)) {
         window.setVisible(Panel::TwoSpeedMotorPanel, false);
@@ -287,6 +369,8 @@ void Workflow::rebuildCostRowNames() {
 }
 
 void Workflow::DutyScreenClick() {
+    if (!completeTyping())
+        return;
     AnalysisModel& model = m_analysis.model();
     if (!m_analysis.SystemDataComplete()) {
         model.inform("IDS_20");
@@ -299,6 +383,8 @@ void Workflow::DutyScreenClick() {
 }
 
 void Workflow::ESCCANCELClick() {
+    if (!completeTyping())
+        return;
     WindowState& window = m_analysis.window();
     // The total as the shares stand now, whether or not the last entry has been left.
     m_analysis.computeDutyCycle();
@@ -317,15 +403,19 @@ void Workflow::Motor_2_Speed_DataClick() {
 }
 
 bool Workflow::SaveAllClick() {
+    if (!completeTyping())
+        return false;
     m_analysis.binding().set_fields(TransferMode::Store);
     return m_files.SaveFileClick();
 }
 
 void Workflow::CloseStep1Click() {
+    if (!completeTyping())
+        return;
     AnalysisModel& model = m_analysis.model();
     WindowState& window = model.window();
-    if (model.application() != Application::None && window.flags().modified &&
-        m_analysis.SystemDataComplete()) {
+    // An incomplete analysis is the user's work too: the question comes whenever it changed.
+    if (model.application() != Application::None && window.flags().modified) {
         switch (model.ask("IDS_21", PromptKind::Confirmation, PromptButtons::YesNoCancel)) {
         case PromptAnswer::Yes:
             CalcPanelChange();
@@ -362,8 +452,7 @@ void Workflow::PumpAnalysisClick() {
 
 bool Workflow::offerToSaveBeforeNew(Application next) {
     AnalysisModel& model = m_analysis.model();
-    if (model.application() == Application::None || !model.window().flags().modified ||
-        !m_analysis.SystemDataComplete())
+    if (model.application() == Application::None || !model.window().flags().modified)
         return true;
     const bool runningPump = model.isPump();
     const char* key = next == Application::Fan ? (runningPump ? "IDS_48" : "IDS_49")
@@ -390,7 +479,7 @@ bool Workflow::passSetupOverview() {
 }
 
 void Workflow::startAnalysis(Application application) {
-    if (!offerToSaveBeforeNew(application))
+    if (!completeTyping() || !offerToSaveBeforeNew(application))
         return;
     if (!passSetupOverview())
         return;
@@ -409,6 +498,8 @@ void Workflow::startAnalysis(Application application) {
 }
 
 void Workflow::NewApp() {
+    if (!completeTyping())
+        return;
     m_analysis.window().setAdvancedModeOn(false);
     if (screen() != Screen::Start) {
         CloseStep1Click();
@@ -460,9 +551,20 @@ void Workflow::cancelAnalysis() {
 }
 
 void Workflow::ProgramSetupClick() {
+    if (!completeTyping())
+        return;
+    const AnalysisModel& model = m_analysis.model();
+    const bool analysisOpen = model.application() != Application::None;
+    // The dialog shows the units of the open analysis, locked; what it locks is stored as it
+    // was, so that saving the other settings changes neither the analysis nor the defaults.
+    Options shown = m_options;
+    if (analysisOpen)
+        shown.units = model.units();
     std::optional<OptionsDialogState> dialog =
-        m_analysis.model().prompter().editProgramSetup(m_options);
+        m_analysis.model().prompter().editProgramSetup(shown);
     if (dialog) {
+        if (analysisOpen)
+            keepLockedSettings(*dialog, m_options);
         m_options = saveOptions(m_store, *dialog, m_options);
         applyOptions();
     } else {
@@ -476,6 +578,8 @@ void Workflow::ProgramSetupClick() {
 // --- Graph pages.
 
 void Workflow::openGraphs(GraphButton button) {
+    if (!completeTyping())
+        return;
     WindowState& window = m_analysis.window();
     int page =
         button == GraphButton::AnnualEnergyGraphs ? graphpage::annualEnergy : graphpage::power;

@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace wattmere {
 
 // The screens that can fill the analysis window; the project bar stands above the start
@@ -85,7 +87,19 @@ public:
     void applyOptions();
 
     // --- Typing. A field is typed into and left, as the user does.
-    void enterField(Field id, const QString& text);
+    // Leaves the field with this text, and its exit check runs. A numeric field refuses a text
+    // that is no well-formed number in the notation in force: the user is told the form it
+    // expects, the field keeps the text and stays the one being typed; false then.
+    bool enterField(Field id, const QString& text);
+    // Text typed into a field that has not been left yet. A changed free text (customer data,
+    // cost row names, the project name) is a change of the analysis at once; a number counts
+    // when its field is left.
+    void typeIntoField(Field id, const QString& text);
+    // Completes the field being typed exactly as leaving it would. Every command that reads or
+    // writes the analysis runs this first and stops when it gives false (the field refused its
+    // text; the user has been told once).
+    bool completeTyping();
+    std::optional<Field> fieldBeingTyped() const { return m_typing; }
     // S1 ... S4, R1 ... R5 and the speed pairs, as clicked.
     void clickChoice(Choice id);
 
@@ -140,6 +154,9 @@ private:
     void writeIntroductionChoice();
     // A refused page change: the page is selected without another page change.
     void sendBackTo(int page);
+    // Whether the text is one the field can take: any text for free-text fields, an empty text
+    // or a well-formed number in the notation for numeric ones. Tells the user when not.
+    bool acceptsText(Field id, const QString& text);
     void rebuildPreparedForLines();
     void rebuildCostRowNames();
 
@@ -156,6 +173,10 @@ private:
     bool m_introductionTicked = true;
     QStringList m_preparedFor;
     QStringList m_costRowNames;
+    // The field typed into and not yet left, and the text of it the user was last told is no
+    // number.
+    std::optional<Field> m_typing;
+    std::optional<QString> m_refusedText;
 };
 
 } // namespace wattmere

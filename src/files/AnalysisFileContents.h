@@ -28,6 +28,11 @@ public:
     }
     // The value of the tag ("A104"), or 0 when no line had it.
     double value(QAnyStringView tag) const;
+    // Whether a well-formed line had the tag of this order number.
+    bool has(int orderNumber) const {
+        return orderNumber >= 0 && orderNumber < tagCount &&
+               m_values[static_cast<std::size_t>(orderNumber)].has_value();
+    }
     bool operator==(const ParameterValues&) const = default;
 
 private:

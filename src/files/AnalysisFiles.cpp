@@ -9,7 +9,9 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace wattmere {
@@ -20,6 +22,25 @@ constexpr Choice knownValueChoices[] = {Choice::S1, Choice::S2, Choice::S3, Choi
 
 QString absolutePath(const QString& path) {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+QByteArray digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The digest of the file as it is on disk; empty when it cannot be read.
+QByteArray digestOfFile(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+// One path standing for the same file however it was written ("a/../b", a link).
+QString sameFileKey(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
 }
 
 } // namespace
@@ -42,6 +63,12 @@ AnalysisFileReader& AnalysisFiles::reader() {
 
 void AnalysisFiles::forgetCurrentFile() {
     m_currentFile.clear();
+    m_currentFileDigest.clear();
+}
+
+void AnalysisFiles::rememberCurrentFile(const QString& path, const QByteArray& bytes) {
+    m_currentFile = path;
+    m_currentFileDigest = digestOf(bytes);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -55,7 +82,7 @@ bool AnalysisFiles::offerToSaveBeforeOpen(const char* pumpKey, const char* fanKe
 }
 
 bool AnalysisFiles::OpenFileClick() {
-    if (!offerToSaveBeforeOpen("IDS_38", "IDS_39"))
+    if (!m_workflow.completeTyping() || !offerToSaveBeforeOpen("IDS_38", "IDS_39"))
         return false;
     const QString filter = dialogFilter(analysis().model().text("IDS_100"));
     const QString path = analysis().model().prompter().chooseFileToOpen(
@@ -66,7 +93,7 @@ bool AnalysisFiles::OpenFileClick() {
 }
 
 bool AnalysisFiles::openFile(const QString& path) {
-    if (!offerToSaveBeforeOpen("IDS_38", "IDS_39"))
+    if (!m_workflow.completeTyping() || !offerToSaveBeforeOpen("IDS_38", "IDS_39"))
         return false;
     return probeAndOpen(absolutePath(path), true);
 }
@@ -78,7 +105,7 @@ bool AnalysisFiles::OpenRecentFile(int entry) {
 }
 
 bool AnalysisFiles::OpenRecentFile(const QString& path) {
-    if (!offerToSaveBeforeOpen("IDS_11", "IDS_12"))
+    if (!m_workflow.completeTyping() || !offerToSaveBeforeOpen("IDS_11", "IDS_12"))
         return false;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         analysis().model().ask("IDS_13", PromptKind::Error, PromptButtons::Ok);
@@ -97,10 +124,14 @@ bool AnalysisFiles::probeAndOpen(const QString& path, bool addToRecentFiles) {
     ReaderMessages messages(analysis().model().prompter());
     // A file without a project name must not show the one of the file read before it.
     reader().clearProjectName();
-    // The file is read once; both reads of the open work from its bytes.
+    // The file is read once; every read of the open works from its bytes.
     m_openedBytes = AnalysisFileReader::load(path);
-    const bool opened =
-        readOpenedFile(path, ReadMode::Probe, messages) && OpenAnalysis(path, messages);
+    const bool opened = readsAsAWhole(path, messages) &&
+                        readOpenedFile(path, ReadMode::Probe, messages) &&
+                        OpenAnalysis(path, messages);
+    if (opened) {
+        m_currentFileDigest = m_openedBytes ? digestOf(*m_openedBytes) : digestOfFile(path);
+    }
     m_openedBytes.reset();
     if (!opened)
         return false;
@@ -114,8 +145,48 @@ bool AnalysisFiles::probeAndOpen(const QString& path, bool addToRecentFiles) {
 // from a fresh table, and the known-value selection, which resets the design-point lock, comes
 // before the read that sets the lock.
 bool AnalysisFiles::readOpenedFile(const QString& path, ReadMode mode, ReaderMessages& messages) {
-    return m_openedBytes ? reader().read(*m_openedBytes, mode, messages)
-                         : reader().ReadAnalysisFile(path, mode, messages);
+    return readWith(reader(), path, mode, messages);
+}
+
+bool AnalysisFiles::readWith(AnalysisFileReader& fileReader, const QString& path, ReadMode mode,
+                             ReaderMessages& messages) {
+    return m_openedBytes ? fileReader.read(*m_openedBytes, mode, messages)
+                         : fileReader.ReadAnalysisFile(path, mode, messages);
+}
+
+bool AnalysisFiles::readsAsAWhole(const QString& path, ReaderMessages& messages) {
+    const AnalysisModel& current = analysis().model();
+    AnalysisModel scratch(messages.prompter());
+    scratch.defineParameterTable(false);
+    scratch.setUnits(current.units());
+    scratch.setSeparators(current.numbers().separators());
+    AnalysisFileReader scratchReader(scratch, m_commonTexts);
+    if (!readWith(scratchReader, path, ReadMode::Probe, messages))
+        return false;
+    const int code = scratchReader.applicationCode();
+    if (code != fanApplicationCode && code != pumpApplicationCode)
+        return false;
+    scratch.setApplication(code == fanApplicationCode ? Application::Fan : Application::Pump);
+    scratch.defineParameterTable(true);
+    if (!readWith(scratchReader, path, ReadMode::Apply, messages))
+        return false;
+
+    // A file cut short, or written by hand, may lack values: the fields that keep their
+    // defaults are named before the user works with them.
+    QStringList defaulted;
+    const ParameterRegistry& table = scratch.registry();
+    for (int slot = 1; slot <= table.count(); ++slot) {
+        const ParameterRecord* record = table.live(slot);
+        if (record && !scratchReader.contents().parameterValues.has(record->orderNumber))
+            defaulted << record->name;
+    }
+    if (!defaulted.isEmpty()) {
+        messages.ask(0, {PromptKind::Warning, QStringLiteral("FieldsTookDefaults"),
+                         current.safeguard("FieldsTookDefaults") + u'\n' +
+                             defaulted.join(QStringLiteral(", ")),
+                         PromptButtons::Ok});
+    }
+    return true;
 }
 
 bool AnalysisFiles::OpenAnalysis(const QString& path, ReaderMessages& messages) {
@@ -201,6 +272,8 @@ void AnalysisFiles::finishOpen() {
 // Save
 
 bool AnalysisFiles::passesSaveChecks(const char* noAnalysisKey, const char* incompleteKey) {
+    if (!m_workflow.completeTyping())
+        return false;
     Analysis& current = analysis();
     AnalysisModel& model = current.model();
     if (model.application() == Application::None) {
@@ -211,14 +284,44 @@ bool AnalysisFiles::passesSaveChecks(const char* noAnalysisKey, const char* inco
         model.inform(incompleteKey);
         return false;
     }
-    return current.binding().ValidateSystemData(true);
+    return current.binding().ValidateSystemData(true) && refusesEmptyFields();
+}
+
+bool AnalysisFiles::refusesEmptyFields() {
+    AnalysisModel& model = analysis().model();
+    QStringList names;
+    for (int i = 0; i < countOf<Field>(); ++i) {
+        const auto id = static_cast<Field>(i);
+        if (keepsEmptyOnExit(id) && model.window().isEmpty(id))
+            names << model.slotOf(id).name;
+    }
+    if (names.isEmpty())
+        return true;
+    model.prompter().ask(
+        {PromptKind::Information, QStringLiteral("EmptyFieldsBeforeSave"),
+         model.safeguard("EmptyFieldsBeforeSave") + u'\n' + names.join(QStringLiteral(", ")),
+         PromptButtons::Ok});
+    return false;
+}
+
+bool AnalysisFiles::mayReplaceCurrentFile() {
+    const QByteArray onDisk = digestOfFile(m_currentFile);
+    // A file that is gone, or cannot be read, holds nothing of anyone's to lose here; the
+    // write says why it fails, if it does.
+    if (onDisk.isEmpty() || onDisk == m_currentFileDigest)
+        return true;
+    AnalysisModel& model = analysis().model();
+    const QString shownPath = QDir::toNativeSeparators(m_currentFile);
+    return model.prompter().ask({PromptKind::Warning, QStringLiteral("FileChangedOnDisk"),
+                                 shownPath + model.safeguard("FileChangedOnDisk"),
+                                 PromptButtons::YesNo, shownPath}) == PromptAnswer::Yes;
 }
 
 bool AnalysisFiles::SaveFileClick() {
     if (!passesSaveChecks("IDS_40", "IDS_41"))
         return false;
     if (!m_currentFile.isEmpty())
-        return writeAnalysis(m_currentFile);
+        return mayReplaceCurrentFile() && writeAnalysis(m_currentFile);
     const bool saved = SaveAsClick();
     showFileTitle();
     return saved;
@@ -230,10 +333,9 @@ bool AnalysisFiles::SaveAsClick() {
     AnalysisModel& model = analysis().model();
     const QString path = model.prompter().chooseFileToSave(
         model.word("SaveDialog_Title"), dialogFilter(model.text("IDS_101")), proposedFileName());
-    if (path.isEmpty()) {
-        m_workflow.setCaption(programTitle());
+    // The analysis stays as it was, and so does the caption naming it.
+    if (path.isEmpty())
         return false;
-    }
     return saveAs(path);
 }
 
@@ -247,7 +349,7 @@ bool AnalysisFiles::saveTo(const QString& given) {
         model.inform("IDS_44");
         return false;
     }
-    if (given.isEmpty())
+    if (given.isEmpty() || !m_workflow.completeTyping() || !refusesEmptyFields())
         return false;
     const QString path = absolutePath(given);
     const QString shownPath = QDir::toNativeSeparators(path);
@@ -258,10 +360,8 @@ bool AnalysisFiles::saveTo(const QString& given) {
                                                           PromptButtons::YesNo,
                                                           shownPath}) == PromptAnswer::Yes) {
         saved = writeAnalysis(path);
-        if (saved) {
+        if (saved)
             AddRecentFile(path);
-            m_currentFile = path;
-        }
     }
     showFileTitle();
     return saved;
@@ -282,6 +382,7 @@ bool AnalysisFiles::writeAnalysis(const QString& path) {
         current.model().prompter().ask(fileErrorMessage(result.error));
         return false;
     }
+    rememberCurrentFile(path, bytes);
     current.window().setModified(false);
     return true;
 }
@@ -304,13 +405,16 @@ void AnalysisFiles::showFileTitle() {
 // Closing
 
 bool AnalysisFiles::FormCloseQuery() {
-    Analysis& current = analysis();
-    AnalysisModel& model = current.model();
-    if (model.window().flags().modified && model.application() != Application::None &&
-        current.SystemDataComplete()) {
+    if (!m_workflow.completeTyping())
+        return false;
+    AnalysisModel& model = analysis().model();
+    // An incomplete analysis is the user's work too; an analysis that was not written keeps
+    // the program open.
+    if (model.window().flags().modified && model.application() != Application::None) {
         switch (model.ask("IDS_21", PromptKind::Confirmation, PromptButtons::YesNoCancel)) {
         case PromptAnswer::Yes:
-            SaveFileClick();
+            if (!SaveFileClick())
+                return false;
             break;
         case PromptAnswer::No:
             break;
@@ -366,7 +470,9 @@ void AnalysisFiles::AddRecentFile(const QString& path) {
 void AnalysisFiles::RefreshRecentMenu() {
     for (std::size_t i = 0; i < m_recent.size(); ++i) {
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
-            if (m_recent[i] == m_recent[earlier]) {
+            if (m_recent[i] == m_recent[earlier] ||
+                (!m_recent[i].isEmpty() &&
+                 sameFileKey(m_recent[i]) == sameFileKey(m_recent[earlier]))) {
                 m_recent[i].clear();
                 break;
             }

@@ -95,8 +95,22 @@ private:
     bool offerToSaveBeforeOpen(const char* pumpKey, const char* fanKey);
     // The checks Save and Save as share; false when the analysis must not be saved.
     bool passesSaveChecks(const char* noAnalysisKey, const char* incompleteKey);
+    // False, after naming them, while a field that would be saved as 0 is empty.
+    bool refusesEmptyFields();
+    // Whether the current file may be written over: true unless someone else changed it since
+    // this analysis read or wrote it and the user does not want it replaced.
+    bool mayReplaceCurrentFile();
+    void rememberCurrentFile(const QString& path, const QByteArray& bytes);
     // The probe read, the open, and the recent list when asked.
     bool probeAndOpen(const QString& path, bool addToRecentFiles);
+    // Reads the file into an analysis of its own, asking every question its open asks and
+    // naming the fields the file holds no value for. False when the file was refused or the
+    // user aborted: the open analysis has not been touched. The open itself then gets the
+    // same answers without asking again.
+    bool readsAsAWhole(const QString& path, ReaderMessages& messages);
+    // A read with the given reader, from the bytes of the file being opened when there are.
+    bool readWith(AnalysisFileReader& fileReader, const QString& path, ReadMode mode,
+                  ReaderMessages& messages);
     // A read of the file being opened, from its bytes when they could be read in one piece.
     bool readOpenedFile(const QString& path, ReadMode mode, ReaderMessages& messages);
     bool OpenAnalysis(const QString& path, ReaderMessages& messages);
@@ -122,6 +136,8 @@ private:
     // The file being opened, read once for its probe and its apply.
     std::optional<QByteArray> m_openedBytes;
     QString m_currentFile;
+    // A digest of the current file as this analysis last read or wrote it.
+    QByteArray m_currentFileDigest;
     std::array<QString, recentFileCount> m_recent;
     std::array<bool, recentFileCount> m_shown{};
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace wattmere {
 
@@ -28,6 +29,24 @@ bool isExit(const QFocusEvent& event) {
     default:
         return QApplication::activeModalWidget() == nullptr;
     }
+}
+
+// The text with the characters the field's key filter refuses left out, and the cursor position
+// moved with it: a paste cannot bring in what no key could.
+QString filteredText(KeyFilter filter, const QString& text, const SeparatorPair& separators,
+                     int& cursor) {
+    QString kept;
+    kept.reserve(text.size());
+    int keptBeforeCursor = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!keyAccepted(filter, text.at(i), separators))
+            continue;
+        kept += text.at(i);
+        if (i < cursor)
+            ++keptBeforeCursor;
+    }
+    cursor = keptBeforeCursor;
+    return kept;
 }
 
 } // namespace
@@ -72,9 +91,23 @@ void ModelBinder::bindField(Field id, QLineEdit* edit) {
     m_fields[indexOf(id)] = edit;
     m_fieldOf.insert(edit, id);
     edit->installEventFilter(this);
-    // What is typed is the field's text at once: every calculation reads the fields.
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, id](const QString& text) { m_window.setText(id, text); });
+    // What is typed or pasted passes the field's key filter and is the field's text at once:
+    // every calculation reads the fields.
+    connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& typed) {
+        QString text = typed;
+        const KeyFilter filter = keyFilterForField(nameOf(id));
+        if (filter != KeyFilter::None) {
+            int cursor = edit->cursorPosition();
+            text = filteredText(filter, typed, m_workflow.analysis().model().numbers().separators(),
+                                cursor);
+            if (text != typed) {
+                const QSignalBlocker blocker(edit);
+                edit->setText(text);
+                edit->setCursorPosition(cursor);
+            }
+        }
+        m_workflow.typeIntoField(id, text);
+    });
 }
 
 void ModelBinder::bindChoice(Choice id, QAbstractButton* button) {
@@ -162,7 +195,17 @@ void ModelBinder::leaveField(Field id) {
     QLineEdit* edit = m_fields[indexOf(id)];
     if (!edit || !edit->isEnabled())
         return;
-    m_workflow.enterField(id, edit->text());
+    if (m_workflow.enterField(id, edit->text()))
+        return;
+    // A refused text is corrected where it was typed, before any other field is left.
+    const std::optional<Field> typing = m_workflow.fieldBeingTyped();
+    QPointer<QLineEdit> refused = typing ? m_fields[indexOf(*typing)] : QPointer<QLineEdit>(edit);
+    QTimer::singleShot(0, this, [refused] {
+        if (refused && refused->isVisible()) {
+            refused->setFocus(Qt::OtherFocusReason);
+            refused->selectAll();
+        }
+    });
 }
 
 bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
@@ -179,15 +222,15 @@ bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
         }
         if (id == Field::QNUM1)
             m_window.setModified(true); // every key press on the project name counts
-        // Only what would be typed as a character is filtered: editing keys (Delete, the
-        // arrows) and shortcuts pass.
+        // A refused key inserts nothing (and replaces no selection); editing keys (Delete, the
+        // arrows) and shortcuts pass. Pasted text is filtered when it arrives.
         const QString text = key->text();
         const bool typed = text.size() == 1 && (text.front().isPrint() || text.front() == u'\b');
         if (typed && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const KeyFilter filter = keyFilterForField(nameOf(id));
             const SeparatorPair separators = m_workflow.analysis().model().numbers().separators();
             if (!keyAccepted(filter, text.front(), separators))
-                return true; // a refused key inserts nothing
+                return true;
         }
         break;
     }

@@ -64,6 +64,28 @@ Options loadOptions(const SettingsStore& store, const QLocale& locale) {
     return options;
 }
 
+OptionsDialogState dialogStateOf(const Options& options) {
+    const UnitSettings& units = options.units;
+    OptionsDialogState dialog;
+    dialog.fanPressure = units.fanPressure;
+    dialog.fanFlow = units.fanFlow;
+    dialog.pumpPressure = units.pumpPressure;
+    dialog.pumpFlow = units.pumpFlow;
+    dialog.power = units.power;
+    dialog.currency = units.currency;
+    dialog.customCurrencyText = units.currency == userDefinedCurrencyIndex
+                                    ? units.customCurrency
+                                    : options.storedCurrencyText;
+    dialog.notation = options.notation;
+    dialog.L8 = options.L8;
+    dialog.L9 = options.L9;
+    dialog.logoFile = options.logoFile;
+    dialog.preparedBy = options.preparedBy;
+    dialog.companyInfo = options.companyInfo;
+    dialog.language = static_cast<int>(options.language);
+    return dialog;
+}
+
 Options saveOptions(SettingsStore& store, const OptionsDialogState& dialog, const Options& current,
                     const QLocale& locale) {
     Options options = current;

@@ -66,6 +66,9 @@ struct OptionsDialogState {
     int language = -1;       // selection of LanguageCombo
 };
 
+// What the properties dialog shows for these options.
+OptionsDialogState dialogStateOf(const Options& options);
+
 // Reads every option from the store; anything missing or unusable gives its default. The
 // locale supplies the separators of the automatic notation.
 Options loadOptions(const SettingsStore& store, const QLocale& locale = QLocale::system());

@@ -28,6 +28,10 @@ const TextSet& commonTexts();
 // The captions of the hidden word labels of the analysis window, keyed by label name.
 const TextSet& wordLabelTexts();
 
+// The messages that guard an analysis against unnoticed changes and losses (a number in the
+// wrong notation, an empty field on saving, a file changed on disk, values a file lacks).
+const TextSet& safeguardTexts();
+
 // Titles and button captions of message boxes, so that a box speaks the language of the
 // window that shows it. Keys: the constants of namespace MessageBoxKey.
 const TextSet& messageBoxTexts();

@@ -183,8 +183,11 @@ void TestFieldBinding::theModifiedFlagFollowsRealChanges() {
     Fixture fixture;
     fixture.type(Field::A101, QStringLiteral("24"));
     QVERIFY(!fixture.window().flags().modified);
-    fixture.type(Field::A109, QStringLiteral("999")); // the drive cost never marks a change
+    fixture.type(Field::A109, fixture.window().text(Field::A109));
     QVERIFY(!fixture.window().flags().modified);
+    fixture.type(Field::A109, QStringLiteral("999")); // a new drive cost is a change too
+    QVERIFY(fixture.window().flags().modified);
+    fixture.window().setModified(false);
     fixture.type(Field::A101, QStringLiteral("12"));
     QVERIFY(fixture.window().flags().modified);
 }

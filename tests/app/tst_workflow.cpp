@@ -50,8 +50,8 @@ private slots:
     void theSaveQuestionNamesBothApplications();
     void theSaveQuestionsAnswers_data();
     void theSaveQuestionsAnswers();
-    void noSaveQuestionForAnIncompleteOrUnchangedAnalysis_data();
-    void noSaveQuestionForAnIncompleteOrUnchangedAnalysis();
+    void theSaveQuestionComesForEveryChangedAnalysis_data();
+    void theSaveQuestionComesForEveryChangedAnalysis();
     void theSetupOverviewDecidesWhetherTheAnalysisStarts_data();
     void theSetupOverviewDecidesWhetherTheAnalysisStarts();
     void theSetupOverviewShowsTheSettingsInForce();
@@ -65,6 +65,7 @@ private slots:
     void closingAsksToSaveAModifiedCompleteAnalysis();
     void savingFromTheReportPageStoresTheFieldsFirst();
     void programSetupPutsTheSavedOptionsInForce();
+    void programSetupLeavesTheUnitsOfAnOpenAnalysis();
     void typingIntoProjectTextsSetsTheModifiedFlag_data();
     void typingIntoProjectTextsSetsTheModifiedFlag();
 };
@@ -164,6 +165,7 @@ void TestWorkflow::aPumpAnalysisReplacesTheInletGuideVanes() {
     s.workflow.clickChoice(Choice::R5);
     QVERIFY(s.window().isChecked(Choice::R5));
     QCOMPARE(s.window().choice(Choice::R4).caption, QStringLiteral("Outlet Dampers"));
+    s.prompter.queueAnswer(PromptAnswer::No); // the fan analysis is not saved
     s.startPump();
     QVERIFY(s.window().isChecked(Choice::R4));
     QVERIFY(!s.window().isChecked(Choice::R5));
@@ -266,16 +268,19 @@ void TestWorkflow::theSaveQuestionsAnswers() {
     }
 }
 
-void TestWorkflow::noSaveQuestionForAnIncompleteOrUnchangedAnalysis_data() {
+void TestWorkflow::theSaveQuestionComesForEveryChangedAnalysis_data() {
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("modified");
-    QTest::newRow("modified, incomplete") << false << true;
-    QTest::newRow("complete, unchanged") << true << false;
+    QTest::addColumn<bool>("asked");
+    // An incomplete analysis is the user's work too.
+    QTest::newRow("modified, incomplete") << false << true << true;
+    QTest::newRow("complete, unchanged") << true << false << false;
 }
 
-void TestWorkflow::noSaveQuestionForAnIncompleteOrUnchangedAnalysis() {
+void TestWorkflow::theSaveQuestionComesForEveryChangedAnalysis() {
     QFETCH(bool, complete);
     QFETCH(bool, modified);
+    QFETCH(bool, asked);
     WorkflowSession s;
     s.startFan();
     if (complete)
@@ -284,8 +289,9 @@ void TestWorkflow::noSaveQuestionForAnIncompleteOrUnchangedAnalysis() {
         s.type(Field::A105, QStringLiteral("60"));
     s.window().setModified(modified);
     s.prompter.clear();
+    s.prompter.queueAnswer(PromptAnswer::No);
     s.startPump();
-    QVERIFY(s.messages().isEmpty());
+    QCOMPARE(s.messages(), asked ? QStringList{"IDS_51"} : QStringList{});
     QCOMPARE(s.files.saves, 0);
     QCOMPARE(s.model().application(), Application::Pump);
 }
@@ -505,8 +511,6 @@ void TestWorkflow::savingFromTheReportPageStoresTheFieldsFirst() {
 
 void TestWorkflow::programSetupPutsTheSavedOptionsInForce() {
     WorkflowSession s(true, false);
-    s.startFan();
-    s.workflow.continueToStep1();
     OptionsDialogState dialog;
     dialog.fanPressure = 1;
     dialog.fanFlow = 0;
@@ -524,6 +528,8 @@ void TestWorkflow::programSetupPutsTheSavedOptionsInForce() {
     QVERIFY(!s.options.L8);
     QVERIFY(!s.workflow.introductionTicked());
     QCOMPARE(s.model().units().fanPressure, 1);
+    // The next analysis is in the new units.
+    s.startFan();
     QCOMPARE(s.model().numbers().separators().decimal, QChar(u','));
     QCOMPARE(s.caption(Label::A120Ext), QStringLiteral("cm wg"));
     QCOMPARE(s.caption(Label::A105Ext), QStringLiteral("kW"));
@@ -536,6 +542,34 @@ void TestWorkflow::programSetupPutsTheSavedOptionsInForce() {
     QCOMPARE(s.prompter.programSetups(), 2);
     QCOMPARE(s.model().units().power, 0);
     QCOMPARE(s.caption(Label::A105Ext), QStringLiteral("HP"));
+}
+
+// An open analysis keeps its units: the dialog shows them, and saving it changes neither the
+// analysis nor the stored units of the next one; the settings it does not lock are saved.
+void TestWorkflow::programSetupLeavesTheUnitsOfAnOpenAnalysis() {
+    WorkflowSession s;
+    s.startFan();
+    UnitSettings pascalAndKilowatt = s.options.units;
+    pascalAndKilowatt.fanPressure = 2;
+    pascalAndKilowatt.power = 1;
+    s.model().setUnits(pascalAndKilowatt);
+    s.model().refreshUnitLabels();
+    s.type(Field::A120, QStringLiteral("750"));
+    OptionsDialogState dialog = dialogStateOf(s.options);
+    dialog.fanPressure = 3;
+    dialog.power = 1;
+    dialog.L8 = !s.options.L8;
+    s.prompter.queueProgramSetup(dialog);
+    s.workflow.ProgramSetupClick();
+    QCOMPARE(s.prompter.programSetupShown()->units.fanPressure, 2);
+    QCOMPARE(s.model().units().fanPressure, 2);
+    QCOMPARE(s.model().units().power, 1);
+    QCOMPARE(s.caption(Label::A120Ext), QStringLiteral("Pa"));
+    QCOMPARE(s.text(Field::A120), QStringLiteral("750.00"));
+    QCOMPARE(s.options.units.fanPressure, 0);
+    QCOMPARE(s.store.ReadInteger(keys::program, keys::fanPressureUnit, -1), 0);
+    QCOMPARE(s.store.ReadInteger(keys::program, keys::powerUnit, -1), 0);
+    QCOMPARE(s.options.L8, dialog.L8);
 }
 
 void TestWorkflow::typingIntoProjectTextsSetsTheModifiedFlag_data() {

@@ -221,8 +221,8 @@ void TestAnalysisFiles::titleAfterACancelledSaveAs_data() {
     QTest::addColumn<bool>("throughSave");
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Save as") << false << "Plant 4"
-                             << "Orvek Wattmere";
+    // The analysis stays as it was, and so does the caption naming it.
+    QTest::newRow("Save as") << false << "Plant 4" << fullTitle;
     QTest::newRow("Save on an unsaved analysis") << true << "Plant 4" << fullTitle;
     QTest::newRow("Save without a project name")
         << true << QString() << "Orvek Wattmere Fan Application > Project: ";
@@ -651,8 +651,15 @@ void TestAnalysisFiles::closingTheProgram_data() {
     using A = PromptAnswer;
     QTest::newRow("nothing to save")
         << false << true << QList<A>{A::Yes} << QStringList{"IDS_55"} << true << false;
-    QTest::newRow("incomplete analysis")
-        << true << false << QList<A>{A::Cancel} << QStringList{"IDS_55"} << false << false;
+    // An incomplete analysis is the user's work too: the question comes, and a save that is
+    // refused keeps the program open without asking to exit.
+    QTest::newRow("incomplete analysis, Cancel")
+        << true << false << QList<A>{A::Cancel} << QStringList{"IDS_21"} << false << false;
+    QTest::newRow("incomplete analysis, save refused")
+        << true << false << QList<A>{A::Yes} << QStringList{"IDS_21", "IDS_41"} << false << false;
+    QTest::newRow("incomplete analysis, not saved")
+        << true << false << QList<A>{A::No, A::Yes} << QStringList{"IDS_21", "IDS_55"} << true
+        << false;
     QTest::newRow("save, then exit") << true << true << QList<A>{A::Yes, A::Yes}
                                      << QStringList{"IDS_21", "IDS_55"} << true << true;
     QTest::newRow("do not save, stay") << true << true << QList<A>{A::No, A::Cancel}

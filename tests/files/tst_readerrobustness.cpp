@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 #include <functional>
 
@@ -459,6 +460,14 @@ void TestReaderRobustness::aCarriageReturnBeforeATitleInACostLine() {
     QCOMPARE(again.savedAgain, first.savedAgain);
 }
 
+// The questions about lines among the messages of an open; a file of a few good lines also
+// names the fields it holds no value for, once per open.
+qsizetype lineQuestions(const QList<PromptMessage>& messages) {
+    return std::count_if(messages.cbegin(), messages.cend(), [](const PromptMessage& message) {
+        return message.id != u"FieldsTookDefaults";
+    });
+}
+
 void TestReaderRobustness::questionsAboutLinesStopAtTheirLimit_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("count");
@@ -483,8 +492,9 @@ void TestReaderRobustness::questionsAboutLinesStopAtTheirLimit() {
 
     const OpenResult yes = openBytes(bytes, Policy::AnswerYes);
     QVERIFY(yes.opened);
-    QCOMPARE(yes.messages.size(), shown);
-    for (const PromptMessage& message : yes.messages)
+    QCOMPARE(lineQuestions(yes.messages), shown);
+    QCOMPARE(yes.messages.size(), shown + 1);
+    for (const PromptMessage& message : yes.messages.first(shown))
         QCOMPARE(message.buttons, PromptButtons::YesCancel);
 
     // The safe answer ends the open at the first question.
@@ -499,7 +509,7 @@ void TestReaderRobustness::questionsAboutLinesStopAtTheirLimit() {
     QVERIFY(writeBytes(path, bytes));
     QVERIFY(session.files.openFile(path));
     QVERIFY(session.files.openFile(path));
-    QCOMPARE(session.prompter.messages().size(), 2 * shown);
+    QCOMPARE(lineQuestions(session.prompter.messages()), 2 * shown);
     // The good lines around the bad ones were applied: the fixture's 16 hours a day.
     QCOMPARE(session.text(Field::A101), QStringLiteral("16"));
 }
@@ -566,7 +576,7 @@ void TestReaderRobustness::fiftyMegabytesOfBadParameterLines() {
         QCOMPARE(result.messages.size(), 1);
     } else {
         QVERIFY(result.opened);
-        QCOMPARE(result.messages.size(), ReaderMessages::maxLineQuestions);
+        QCOMPARE(lineQuestions(result.messages), ReaderMessages::maxLineQuestions);
     }
     QVERIFY2(result.milliseconds < largeFileMilliseconds,
              qPrintable(QString::number(result.milliseconds)));

@@ -188,9 +188,14 @@ StepPages::StepPages(MainWindow& window, QWidget* parent) : QTabWidget(parent) {
                       &energy->captions(),   &savings->captions(),    &report->captions()};
 
     // A tab chosen by the user is a page change; the model then says which page stands.
-    connect(this, &QTabWidget::currentChanged, &workflow, [&workflow, &state](int index) {
+    connect(this, &QTabWidget::currentChanged, &workflow, [this, &workflow, &state](int index) {
         if (index >= 0 && index != state.calcPage())
             workflow.selectPage(index);
+        // A page change the model refused (a field that refused its text) shows its page.
+        if (currentIndex() != state.calcPage()) {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(state.calcPage());
+        }
     });
     connect(&state, &WindowState::pageChanged, this, [this, &state] {
         const QSignalBlocker blocker(this);
