@@ -140,7 +140,10 @@ bool Workflow::enterField(Field id, const QString& text) {
     if (m_refusedText && m_typing && *m_typing != id && !completeTyping())
         return false;
     WindowState& window = m_analysis.window();
+    const QString before = m_typing == id ? m_textBeforeTyping : window.text(id);
     if (!acceptsText(id, text)) {
+        if (m_typing != id)
+            m_textBeforeTyping = window.text(id);
         window.setText(id, text);
         m_typing = id;
         return false;
@@ -155,19 +158,21 @@ bool Workflow::enterField(Field id, const QString& text) {
     }
     if (isNumericField(id)) {
         // Emptying a field is a change of the analysis, whatever its exit check makes of it.
-        if (text.isEmpty() && !window.isEmpty(id))
+        if (text.isEmpty() && !before.isEmpty())
             window.setModified(true);
         m_analysis.enterField(id, text);
         return true;
     }
-    const bool changed = window.text(id) != text;
+    // Against the text before the typing began: what was typed is in the field already.
+    const bool changed = before != text;
     window.setText(id, text);
     // The project field of the project bar is not part of the analysis until one starts.
     if (changed && id != Field::QNUM)
         window.setModified(true);
     // Step 1's project name is the analysis' project name: the file stores the project bar's
     // field, so the two stay equal and a name typed on step 1 is saved and shown in the caption.
-    if (id == Field::QNUM1 && m_analysis.model().application() != Application::None) {
+    // Leaving it unchanged changes nothing.
+    if (id == Field::QNUM1 && changed && m_analysis.model().application() != Application::None) {
         window.setText(Field::QNUM, text);
         m_projectName = text;
         setCaption(text.isEmpty() ? programTitle() : captionWithProject(m_analysis.model(), text));
@@ -177,18 +182,17 @@ bool Workflow::enterField(Field id, const QString& text) {
 
 void Workflow::typeIntoField(Field id, const QString& text) {
     WindowState& window = m_analysis.window();
-    const bool changed = window.text(id) != text;
-    window.setText(id, text);
     if (m_typing != id) {
         m_typing = id;
+        m_textBeforeTyping = window.text(id);
         m_refusedText.reset();
     }
-    // A changed free text counts at once; a number when its field is left, or when it is
-    // emptied (an exit may leave an empty field as it is).
-    const bool counts = !isNumericField(id) || text.isEmpty();
-    if (changed && counts && id != Field::QNUM &&
-        m_analysis.model().application() != Application::None)
-        window.setModified(true);
+    window.setText(id, text);
+}
+
+void Workflow::keyPressedIn(Field id) {
+    if (id == Field::QNUM1)
+        m_analysis.window().setModified(true);
 }
 
 bool Workflow::completeTyping() {

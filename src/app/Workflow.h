@@ -91,14 +91,17 @@ public:
     // that is no well-formed number in the notation in force: the user is told the form it
     // expects, the field keeps the text and stays the one being typed; false then.
     bool enterField(Field id, const QString& text);
-    // Text typed into a field that has not been left yet. A changed free text (customer data,
-    // cost row names, the project name) is a change of the analysis at once; a number counts
-    // when its field is left.
+    // Text typed into a field that has not been left yet: the field shows it. Whether it
+    // changed the analysis is decided when the field is left (by the user or by a command
+    // completing it), against the text the field had before the typing began.
     void typeIntoField(Field id, const QString& text);
     // Completes the field being typed exactly as leaving it would. Every command that reads or
     // writes the analysis runs this first and stops when it gives false (the field refused its
     // text; the user has been told once).
     bool completeTyping();
+    // A key pressed in a field, taken or not: on step 1's project name it is a change of the
+    // analysis.
+    void keyPressedIn(Field id);
     std::optional<Field> fieldBeingTyped() const { return m_typing; }
     // S1 ... S4, R1 ... R5 and the speed pairs, as clicked.
     void clickChoice(Choice id);
@@ -173,9 +176,10 @@ private:
     bool m_introductionTicked = true;
     QStringList m_preparedFor;
     QStringList m_costRowNames;
-    // The field typed into and not yet left, and the text of it the user was last told is no
-    // number.
+    // The field typed into and not yet left, its text before the typing began, and the text
+    // of it the user was last told is no number.
     std::optional<Field> m_typing;
+    QString m_textBeforeTyping;
     std::optional<QString> m_refusedText;
 };
 

@@ -220,8 +220,7 @@ bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
             leaveField(id);
             return true;
         }
-        if (id == Field::QNUM1)
-            m_window.setModified(true); // every key press on the project name counts
+        m_workflow.keyPressedIn(id);
         // A refused key inserts nothing (and replaces no selection); editing keys (Delete, the
         // arrows) and shortcuts pass. Pasted text is filtered when it arrives.
         const QString text = key->text();

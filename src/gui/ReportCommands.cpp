@@ -30,12 +30,17 @@ void ReportCommands::setMailClient(std::unique_ptr<MailClient> client) {
 }
 
 void ReportCommands::preview() {
+    // The report shows the analysis as the user typed it, the field still being typed included.
+    if (!m_session.workflow.completeTyping())
+        return;
     const ReportTemplate prepared = m_session.outputs.prepareReport();
     ReportPreviewDialog dialog(prepared, m_session.outputs.locale(), printer(), &m_window);
     dialog.exec();
 }
 
 void ReportCommands::print() {
+    if (!m_session.workflow.completeTyping())
+        return;
     const ReportTemplate prepared = m_session.outputs.prepareReport();
     QPrintDialog dialog(&printer(), &m_window);
     if (dialog.exec() != QDialog::Accepted)
@@ -50,10 +55,14 @@ void ReportCommands::printerSetup() {
 }
 
 void ReportCommands::exportPdf() {
+    if (!m_session.workflow.completeTyping())
+        return;
     m_session.outputs.ExportButtonClick(m_session.prompter);
 }
 
 void ReportCommands::email() {
+    if (!m_session.workflow.completeTyping())
+        return;
     const MailDraft draft = m_session.outputs.EmailButtonClick();
     EmailReportDialog dialog(draft, m_mailMessage, &m_window);
     connect(&dialog, &EmailReportDialog::createMail, this,

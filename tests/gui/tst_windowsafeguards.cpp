@@ -201,16 +201,23 @@ void TestWindowSafeguards::everyEditCountsAsAChange_data() {
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("leave");
+    QTest::addColumn<QString>("asked");
+    const QString save = QStringLiteral("IDS_21");
     QTest::newRow("customer name, left") << "PREPFOR"
-                                         << "Ann Smith" << true;
+                                         << "Ann Smith" << true << save;
     QTest::newRow("customer name, still typed") << "PREPFOR"
-                                                << "Ann Smith" << false;
+                                                << "Ann Smith" << false << save;
     QTest::newRow("cost row name") << "OTHER1_INI_C"
-                                   << "Crane" << true;
+                                   << "Crane" << true << save;
     QTest::newRow("electricity cost, still typed") << "A104"
-                                                   << "0.2" << false;
+                                                   << "0.2" << false << save;
     QTest::newRow("hours per day clamped") << "A101"
-                                           << "30" << true;
+                                           << "30" << true << save;
+    QTest::newRow("drive cost emptied") << "A109"
+                                        << "" << true << save;
+    // Deleting a value and typing it again changes nothing: only "Exit Program?".
+    QTest::newRow("hours per day typed again") << "A101"
+                                               << "24" << true << "IDS_55";
 }
 
 // An edit of an opened analysis, through the window; closing asks whether to save it.
@@ -218,6 +225,7 @@ void TestWindowSafeguards::everyEditCountsAsAChange() {
     QFETCH(QString, fieldName);
     QFETCH(QString, text);
     QFETCH(bool, leave);
+    QFETCH(QString, asked);
     QTemporaryDir folder;
     GuiSession s;
     openThroughDialog(s, copyOf(folder, fanExample, QStringLiteral("fan.KVX")));
@@ -233,7 +241,7 @@ void TestWindowSafeguards::everyEditCountsAsAChange() {
     s.prompter.clear();
     s.prompter.queueAnswer(PromptAnswer::Cancel);
     QVERIFY(!s.window.close());
-    QCOMPARE(s.prompter.messageIds(), QStringList{"IDS_21"});
+    QCOMPARE(s.prompter.messageIds(), QStringList{asked});
 }
 
 void TestWindowSafeguards::aFailedSaveKeepsTheAnalysisOpen_data() {
