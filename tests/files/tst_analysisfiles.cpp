@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <cerrno>
@@ -101,6 +102,7 @@ private slots:
     void reopenEntries_data();
     void reopenEntries();
     void theSameFileOpenedThreeTimesIsShownOnce();
+    void oneFileUnderTwoPathsIsShownOnce();
     void reopenOpensWithoutReorderingTheList();
     void reopenOfAFileThatHasGone();
     void saveQuestionBeforeOpen_data();
@@ -449,6 +451,24 @@ void TestAnalysisFiles::reopenEntries() {
     QCOMPARE(s.files.reopenMenuVisible(), !shown.isEmpty());
     // The refresh changes the list in memory only.
     QCOMPARE(storedRecentFiles(s), (stored + QStringList(4, QString())).mid(0, 4));
+}
+
+// One file stored under two spellings of its path (through "..", or a link) is shown once.
+void TestAnalysisFiles::oneFileUnderTwoPathsIsShownOnce() {
+    FilesSession writer;
+    writer.startFan();
+    QVERIFY(writer.saveAs(QStringLiteral("plant")));
+    const QString plant = writer.path(QStringLiteral("plant.KVX"));
+    QVERIFY(QDir(writer.folder.path()).mkdir(QStringLiteral("sub")));
+    const QString roundabout = writer.path(QStringLiteral("sub/../plant.KVX"));
+    const QString link = writer.path(QStringLiteral("link.KVX"));
+    QVERIFY(QFile::link(plant, link));
+
+    FilesSession s;
+    storeRecentFiles(s.store, {plant, roundabout, link, QString()});
+    s.files.loadRecentFiles();
+    QCOMPARE(s.files.reopenEntries(), QStringList{plant});
+    QCOMPARE(s.files.reopenEntryNumbers(), QList<int>{1});
 }
 
 void TestAnalysisFiles::theSameFileOpenedThreeTimesIsShownOnce() {
