@@ -70,8 +70,36 @@
         <translation>Hier klicken zum Abbrechen</translation>
     </message>
     <message>
-        <source>Pictures</source>
-        <translation>Bilder</translation>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Enhanced metafiles</source>
+        <translation>Erweiterte Metadateien</translation>
+    </message>
+    <message>
+        <source>Windows metafiles</source>
+        <translation>Windows-Metadateien</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
@@ -650,7 +678,11 @@
     </message>
     <message>
         <source>&amp;View/Select Company Logo</source>
-        <translation>Firmenlogo &amp;ansehen/wählen</translation>
+        <translation>&amp;Firmenlogo ansehen/wählen</translation>
+    </message>
+    <message>
+        <source>View/Select Company Logo</source>
+        <translation>Firmenlogo ansehen/wählen</translation>
     </message>
     <message>
         <source>Your company logo will be displayed/printed in the upper left section on the report (in block #1).</source>

@@ -16,9 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -91,37 +94,65 @@ CompanyLogoDialog::CompanyLogoDialog(QWidget* parent) : QDialog(parent) {
     m_captions.label(size, QT_TR_NOOP("Maximum size 250 x 100 pixels"));
     layout->addWidget(size);
     m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("LogoPicture"));
     m_picture->setFixedSize(logoArea);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_picture);
     auto* buttons = new QHBoxLayout;
-    QPushButton* select = makeButton(m_captions, QT_TR_NOOP("&Select File"), this);
+    QPushButton* select =
+        makeButton(m_captions, QT_TR_NOOP("&Select File"), this, "SelectFileButton");
     m_captions.hint(select, QT_TR_NOOP("Select graphics file"));
-    QPushButton* ok = makeButton(m_captions, QT_TR_NOOP("&Ok"), this);
+    QPushButton* ok = makeButton(m_captions, QT_TR_NOOP("&Ok"), this, "OkButton");
     m_captions.hint(ok, QT_TR_NOOP("Accept"));
     ok->setDefault(true);
-    QPushButton* cancel = makeButton(m_captions, QT_TR_NOOP("&Cancel"), this);
+    QPushButton* cancel = makeButton(m_captions, QT_TR_NOOP("&Cancel"), this, "CancelButton");
     m_captions.hint(cancel, QT_TR_NOOP("Press here to cancel"));
     buttons->addWidget(select);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(select, &QPushButton::clicked, this, [this] {
-        const QString filter = m_captions.text(QT_TR_NOOP("Pictures")) +
-                               QStringLiteral(" (*.png *.gif *.jpg *.jpeg *.bmp *.ico *.svg)");
-        const QString file =
-            QFileDialog::getOpenFileName(this, m_captions.text(QT_TR_NOOP("Company Logo")),
-                                         QFileInfo(m_file).absolutePath(), filter);
-        if (file.isEmpty())
-            return;
-        if (!load(file))
-            QMessageBox::warning(this, m_captions.text(QT_TR_NOOP("Company Logo")),
-                                 m_captions.text(QT_TR_NOOP("The picture could not be loaded.")));
-    });
+    connect(select, &QPushButton::clicked, this, &CompanyLogoDialog::selectFile);
     connect(ok, &QPushButton::clicked, this, [this] { m_loaded ? accept() : reject(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QStringList CompanyLogoDialog::pictureFilters() const {
+    // The first entry shows every picture a logo may be; the others narrow the list to one type.
+    const std::pair<const char*, const char*> types[] = {
+        {QT_TR_NOOP("PNG pictures"), "*.png"},
+        {QT_TR_NOOP("GIF pictures"), "*.gif"},
+        {QT_TR_NOOP("JPEG pictures"), "*.jpg"},
+        {QT_TR_NOOP("JPEG pictures"), "*.jpeg"},
+        {QT_TR_NOOP("Bitmaps"), "*.bmp"},
+        {QT_TR_NOOP("Icons"), "*.ico"},
+        {QT_TR_NOOP("Enhanced metafiles"), "*.emf"},
+        {QT_TR_NOOP("Windows metafiles"), "*.wmf"},
+    };
+    QStringList patterns;
+    QStringList filters;
+    for (const auto& [description, pattern] : types) {
+        patterns << QString::fromLatin1(pattern);
+        filters << QStringLiteral("%1 (%2)").arg(m_captions.text(description),
+                                                 QString::fromLatin1(pattern));
+    }
+    filters.prepend(QStringLiteral("%1 (%2)").arg(m_captions.text(QT_TR_NOOP("All pictures")),
+                                                  patterns.join(u' ')));
+    return filters;
+}
+
+void CompanyLogoDialog::selectFile() {
+    QFileDialog dialog(this, m_captions.text(QT_TR_NOOP("Company Logo")),
+                       m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(pictureFilters());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (!load(dialog.selectedFiles().constFirst()))
+        QMessageBox::warning(this, m_captions.text(QT_TR_NOOP("Company Logo")),
+                             m_captions.text(QT_TR_NOOP("The picture could not be loaded.")));
 }
 
 bool CompanyLogoDialog::load(const QString& file) {
@@ -157,6 +188,10 @@ PropertiesDialog::PropertiesDialog(const SettingsStore& store, QWidget* parent)
     m_captions.title(this, QT_TR_NOOP("Properties"));
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
+    // Every page's tab shows whole, in either language: the dialog is as wide as its tabs, never
+    // scrolled by arrows.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
     m_pages->addTab(buildPreferences(), QString());
     m_pages->addTab(buildReportLayout(), QString());
     m_pages->addTab(buildUnits(), QString());
@@ -174,6 +209,7 @@ PropertiesDialog::PropertiesDialog(const SettingsStore& store, QWidget* parent)
     QPushButton* previous = makeButton(m_captions, QT_TR_NOOP("&Previous Page"), this);
     QPushButton* next = makeButton(m_captions, QT_TR_NOOP("&Next Page"), this);
     QPushButton* save = makeButton(m_captions, QT_TR_NOOP("&Save and Exit"), this, "SaveButton");
+    save->setDefault(true);
     QPushButton* cancel = makeButton(m_captions, QT_TR_NOOP("&Cancel"), this, "CancelButton");
     buttons->addWidget(help);
     buttons->addStretch(1);
@@ -193,6 +229,7 @@ PropertiesDialog::PropertiesDialog(const SettingsStore& store, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(); });
     m_logoDialog = new CompanyLogoDialog(this);
+    setSizeGripEnabled(true);
 }
 
 QWidget* PropertiesDialog::buildPreferences() {
@@ -273,9 +310,14 @@ QWidget* PropertiesDialog::buildReportLayout() {
     m_logoFile->setObjectName(QStringLiteral("LOGOFILEN"));
     m_captions.custom(m_logoFile, QT_TR_NOOP("Custom Logo Filename"),
                       [this](const QString& text) { m_logoFile->setAccessibleName(text); });
-    QPushButton* select = makeButton(m_captions, QT_TR_NOOP("&View/Select Company Logo"), logoBox);
+    QPushButton* select = makeButton(m_captions, QT_TR_NOOP("&View/Select Company Logo"), logoBox,
+                                     "SelectLogoButton");
     m_logoPreview = new QLabel(logoBox);
     m_logoPreview->setObjectName(QStringLiteral("LogoPreview"));
+    // A click on the small picture opens the logo dialog, as the button beside it does.
+    m_logoPreview->setCursor(Qt::PointingHandCursor);
+    m_captions.hint(m_logoPreview, QT_TR_NOOP("View/Select Company Logo"));
+    m_logoPreview->installEventFilter(this);
     m_logoPreview->setFixedSize(125, 50);
     m_logoPreview->setAlignment(Qt::AlignCenter);
     auto* logoText = new QLabel(logoBox);
@@ -290,11 +332,7 @@ QWidget* PropertiesDialog::buildReportLayout() {
     layout->addWidget(logoBox, 0, 1);
     // A typed name shows its picture at once.
     connect(m_logoFile, &QLineEdit::textChanged, this, &PropertiesDialog::showLogo);
-    connect(select, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> chosen = m_logoDialog->choose(m_logoFile->text()))
-            m_logoFile->setText(*chosen);
-        m_logoFile->setToolTip(m_logoFile->text());
-    });
+    connect(select, &QPushButton::clicked, this, &PropertiesDialog::selectLogo);
 
     const auto memoBox = [&](const char* title, const char* name,
                              std::initializer_list<const char*> notes) {
@@ -478,6 +516,39 @@ QWidget* PropertiesDialog::buildNotation() {
     return page;
 }
 
+void PropertiesDialog::selectLogo() {
+    if (const std::optional<QString> chosen = m_logoDialog->choose(m_logoFile->text()))
+        m_logoFile->setText(*chosen);
+    m_logoFile->setToolTip(m_logoFile->text());
+}
+
+bool PropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_logoPreview && event->type() == QEvent::MouseButtonRelease) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton &&
+            m_logoPreview->rect().contains(click->position().toPoint())) {
+            selectLogo();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PropertiesDialog::fitScreen() {
+    // Sized from the captions of the language in force, and never larger than the screen
+    // (whose room a small laptop's panel shares). A hidden tab bar keeps the size of its old
+    // captions until it is told that they changed.
+    m_pages->tabBar()->updateGeometry();
+    m_pages->updateGeometry();
+    layout()->activate();
+    adjustSize();
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    resize(size().boundedTo(room.size()));
+}
+
 void PropertiesDialog::showLogo(const QString& file) {
     const QPixmap picture =
         QFileInfo(file).isFile() ? logoPicture(file, m_logoPreview->size()) : QPixmap();
@@ -539,6 +610,7 @@ std::optional<OptionsDialogState>
 PropertiesDialog::edit(const Options& current, bool analysisActive, std::optional<int> page) {
     show(current, analysisActive);
     m_pages->setCurrentIndex(page.value_or(m_lastPage));
+    fitScreen();
     const bool saved = exec() == QDialog::Accepted;
     m_lastPage = m_pages->currentIndex();
     if (!saved)

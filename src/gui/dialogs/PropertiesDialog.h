@@ -31,11 +31,14 @@ public:
     explicit CompanyLogoDialog(QWidget* parent = nullptr);
     // The chosen logo file when the dialog is accepted with a picture loaded; otherwise none.
     std::optional<QString> choose(const QString& logoFile);
+    // The picture-open dialog's filters: every supported type, then each type alone.
+    QStringList pictureFilters() const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void selectFile();
     bool load(const QString& file);
 
     Captions m_captions{staticMetaObject.className()};
@@ -65,6 +68,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildPreferences();
@@ -81,6 +85,11 @@ private:
     void show(const Options& current, bool analysisActive);
     OptionsDialogState state() const;
     void showLogo(const QString& file);
+    // "&View/Select Company Logo", also a click on the logo preview: the logo dialog over the
+    // file named in the box.
+    void selectLogo();
+    // The size the captions of the language in force need, within the screen.
+    void fitScreen();
 
     const SettingsStore& m_store;
     Captions m_captions{staticMetaObject.className()};
