@@ -7,15 +7,18 @@
 #include "report/MailClient.h"
 #include "report/ReportRenderer.h"
 
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 
 namespace wattmere {
 
 ReportCommands::ReportCommands(DesktopSession& session, QWidget& window)
-    : QObject(&window), m_session(session), m_window(window), m_mail(desktopMailClient()) {}
+    : QObject(&window), m_session(session), m_window(window), m_mail(desktopMailClient()),
+      m_printerAvailable([] { return !QPrinterInfo::availablePrinters().isEmpty(); }) {}
 
 ReportCommands::~ReportCommands() = default;
 
@@ -27,6 +30,10 @@ QPrinter& ReportCommands::printer() {
 
 void ReportCommands::setMailClient(std::unique_ptr<MailClient> client) {
     m_mail = std::move(client);
+}
+
+void ReportCommands::setPrinterAvailable(std::function<bool()> available) {
+    m_printerAvailable = std::move(available);
 }
 
 void ReportCommands::preview() {
@@ -50,7 +57,26 @@ void ReportCommands::print() {
 }
 
 void ReportCommands::printerSetup() {
-    QPageSetupDialog dialog(&printer(), &m_window);
+    // The system's printer dialog chooses the printer and its settings for the report and the
+    // charts; without a printer there is nothing to set up, and the user learns why.
+    if (!m_printerAvailable() || !printer().isValid()) {
+        m_session.prompter.ask({PromptKind::Information, QStringLiteral("IDS_31"),
+                                m_session.analysis.model().text("IDS_31"), PromptButtons::Ok});
+        return;
+    }
+    QPrintDialog dialog(&printer(), &m_window);
+    // Set-up chooses where and how to print, not what: the report prints whole.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setWindowTitle(m_captions.text(QT_TR_NOOP("Printer Setup")));
+    // Its own button would say "Print"; here it only keeps the choice.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            const QDialogButtonBox standard(QDialogButtonBox::Ok);
+            ok->setText(standard.button(QDialogButtonBox::Ok)->text());
+        }
     dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -34,12 +35,16 @@ public:
     QPrinter& printer();
     // The mail client (a test may put its own).
     void setMailClient(std::unique_ptr<MailClient> client);
+    // Whether the system has a printer to set up (a test may answer for it).
+    void setPrinterAvailable(std::function<bool()> available);
 
 private:
+    Captions m_captions{staticMetaObject.className()};
     DesktopSession& m_session;
     QWidget& m_window;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<MailClient> m_mail;
+    std::function<bool()> m_printerAvailable;
     QString m_mailMessage; // the e-mail dialog keeps its message for the next mail of the run
 };
 

@@ -118,6 +118,23 @@ void drawReportPage(QPainter& painter, const ReportPage& page, double pixelsPerM
     painter.restore();
 }
 
+std::vector<QStringList> printedPageTexts(const ReportTemplate& report, const QDate& date,
+                                          const QLocale& locale) {
+    const std::vector<const ReportPage*> pages = printedPages(report);
+    std::vector<QStringList> texts;
+    texts.reserve(pages.size());
+    ReportStamp stamp{1, static_cast<int>(pages.size()), date, locale};
+    for (const ReportPage* page : pages) {
+        QStringList drawn;
+        for (const ReportObject& object : page->objects)
+            if (object.visible && object.kind == ReportObjectKind::Text && !object.text.isEmpty())
+                drawn << stamped(object.text, stamp);
+        texts.push_back(std::move(drawn));
+        ++stamp.pageNumber;
+    }
+    return texts;
+}
+
 bool printReport(const ReportTemplate& report, QPagedPaintDevice& device, const QDate& date,
                  const QLocale& locale) {
     const std::vector<const ReportPage*> pages = printedPages(report);

@@ -6,6 +6,9 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
+
+#include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -24,6 +27,12 @@ struct ReportStamp {
 // pixelsPerMm device pixels to the millimetre.
 void drawReportPage(QPainter& painter, const ReportPage& page, double pixelsPerMm,
                     const ReportStamp& stamp);
+
+// The texts each printed page draws, page by page in print order and on a page in drawing
+// order, as they show on paper ("[Page#]" and the like filled in); hidden objects draw nothing.
+std::vector<QStringList> printedPageTexts(const ReportTemplate& report,
+                                          const QDate& date = QDate::currentDate(),
+                                          const QLocale& locale = QLocale());
 
 // Draws every printed page onto the device, a new device page for each. False when the device
 // cannot be painted on.

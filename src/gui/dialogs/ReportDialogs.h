@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -18,18 +19,37 @@ class QPushButton;
 
 namespace wattmere {
 
-// The prepared report on screen: print, zoom and page navigation; no export and no save.
+// The prepared report on screen: print, zoom, page navigation, an outline of small pictures of
+// the pages to jump to, and a find box that shows the next page drawing the text sought; no
+// export and no save.
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     ReportPreviewDialog(const ReportTemplate& prepared, const QLocale& locale, QPrinter& printer,
                         QWidget* parent = nullptr);
 
+    // The page on show, from 1.
+    int currentPage() const;
+
 private:
+    // The outline's entries, one small picture for each printed page.
+    void buildOutline();
+    // "Find &Next": the next page, after the one on show, that draws the text in the find box;
+    // a text not sought before is first sought on the page on show.
+    void findNext();
+    void showPage(int page);
+    // The outline marks the page on show.
+    void followPageShown();
+
     Captions m_captions{staticMetaObject.className()};
     const ReportTemplate& m_prepared;
     QLocale m_locale;
     QPrintPreviewWidget* m_preview = nullptr;
+    QListWidget* m_outline = nullptr;
+    QLineEdit* m_find = nullptr;
+    QLabel* m_findStatus = nullptr;
+    std::vector<QStringList> m_pageTexts; // what each printed page draws, for the find box
+    QString m_lastFind;
 };
 
 // "E-mail Report": recipient, subject and message; "Create e-mail" hands the report to the

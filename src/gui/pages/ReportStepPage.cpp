@@ -7,9 +7,13 @@
 #include "gui/pages/PageParts.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace wattmere {
 
@@ -30,23 +34,47 @@ ReportStepPage::ReportStepPage(MainWindow& window, QWidget* parent) : QWidget(pa
     // Each output: its description and its "GO!" button.
     QGroupBox* outputs = makeSection(m_captions, QT_TR_NOOP("Energy Analysis Report"), this);
     auto* grid = new QGridLayout(outputs);
-    const std::pair<const char*, const char*> commands[] = {
-        {QT_TR_NOOP("View Energy Analysis Report"), "ReportButton"},
-        {QT_TR_NOOP("Print Energy Analysis Report"), "PrintButton"},
-        {QT_TR_NOOP("Export Energy Analysis Report"), "ExportButton"},
-        {QT_TR_NOOP("E-mail Energy Analysis Report"), "EmailButton"},
+    // Print, export and e-mail show their picture on the button: the desktop's icon where its
+    // theme has one, the program's own otherwise.
+    struct Output {
+        const char* caption;
+        const char* name;
+        const char* themeIcon;
+        const char* ownIcon;
+    };
+    const Output commands[] = {
+        {QT_TR_NOOP("View Energy Analysis Report"), "ReportButton", nullptr, nullptr},
+        {QT_TR_NOOP("Print Energy Analysis Report"), "PrintButton", "document-print",
+         ":/icons/print.svg"},
+        {QT_TR_NOOP("Export Energy Analysis Report"), "ExportButton", "application-pdf",
+         ":/icons/export-pdf.svg"},
+        {QT_TR_NOOP("E-mail Energy Analysis Report"), "EmailButton", "mail-send",
+         ":/icons/email.svg"},
     };
     int row = 0;
-    for (const auto& [caption, name] : commands) {
+    std::vector<QPushButton*> goButtons;
+    for (const auto& [caption, name, themeIcon, ownIcon] : commands) {
         auto* label = new QLabel(outputs);
         m_captions.label(label, caption);
         QPushButton* go = makeButton(m_captions, QT_TR_NOOP("GO!"), outputs, name);
+        if (themeIcon) {
+            go->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon),
+                                         QIcon(QString::fromLatin1(ownIcon))));
+            go->setIconSize(QSize(24, 24));
+        }
         m_captions.custom(go, caption, [go](const QString& text) { go->setAccessibleName(text); });
         label->setBuddy(go);
         grid->addWidget(label, row, 0);
         grid->addWidget(go, row, 1);
+        goButtons.push_back(go);
         ++row;
     }
+    // The button without a picture stands as high as those with one.
+    int goHeight = 0;
+    for (const QPushButton* go : goButtons)
+        goHeight = std::max(goHeight, go->sizeHint().height());
+    for (QPushButton* go : goButtons)
+        go->setMinimumHeight(goHeight);
     grid->setColumnStretch(2, 1);
     const auto button = [outputs](const char* name) {
         return outputs->findChild<QPushButton*>(QString::fromLatin1(name));
