@@ -117,8 +117,8 @@
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation>&amp;Daten</translation>
+        <translation>Da&amp;ten</translation>
     </message>
     <message>
         <source>2 Speed Motor</source>
@@ -228,56 +228,56 @@
         <translation>Erstellt für</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>Name :</source>
+        <translation>Name :</translation>
     </message>
     <message>
-        <source>Title:</source>
-        <translation>Position:</translation>
+        <source>Title :</source>
+        <translation>Position :</translation>
     </message>
     <message>
-        <source>Company:</source>
-        <translation>Firma:</translation>
+        <source>Company :</source>
+        <translation>Firma :</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse:</translation>
+        <source>Address 1:</source>
+        <translation>Adresse 1:</translation>
     </message>
     <message>
-        <source>Address (line 2):</source>
-        <translation>Adresse (Zeile 2):</translation>
+        <source>Address 2:</source>
+        <translation>Adresse 2:</translation>
     </message>
     <message>
-        <source>City, State, Zip:</source>
-        <translation>PLZ, Ort:</translation>
+        <source>City / State / Zip :</source>
+        <translation>PLZ / Ort :</translation>
     </message>
     <message>
         <source>Country:</source>
         <translation>Land:</translation>
     </message>
     <message>
-        <source>Telephone:</source>
-        <translation>Telefon:</translation>
+        <source>Telephone number :</source>
+        <translation>Telefonnummer :</translation>
     </message>
     <message>
-        <source>Fax:</source>
-        <translation>Fax:</translation>
+        <source>Fax number :</source>
+        <translation>Faxnummer :</translation>
     </message>
     <message>
-        <source>E-mail:</source>
-        <translation>E-Mail:</translation>
+        <source>E-Mail Address:</source>
+        <translation>E-Mail-Adresse:</translation>
     </message>
     <message>
         <source>New Analysis</source>
         <translation>Neue Analyse</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -358,8 +358,8 @@
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -460,8 +460,8 @@
         <translation>Einführungsbildschirm anzeigen</translation>
     </message>
     <message>
-        <source>&amp;Cancel Analysis</source>
-        <translation>Analyse &amp;abbrechen</translation>
+        <source>Ca&amp;ncel Analysis</source>
+        <translation>Analyse a&amp;bbrechen</translation>
     </message>
     <message>
         <source>&amp;Continue to Step 1.</source>
@@ -973,8 +973,8 @@
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -1094,28 +1094,28 @@
 <context>
     <name>wattmere::StepPages</name>
     <message>
-        <source>1. Customer Information</source>
-        <translation>1. Kundendaten</translation>
+        <source>Customer Information</source>
+        <translation>Kundendaten</translation>
     </message>
     <message>
-        <source>2. System Data</source>
-        <translation>2. Anlagendaten</translation>
+        <source>System Data</source>
+        <translation>Anlagendaten</translation>
     </message>
     <message>
-        <source>3./4. Comparison and Costs</source>
-        <translation>3./4. Vergleich und Kosten</translation>
+        <source>Comparison and Costs</source>
+        <translation>Vergleich und Kosten</translation>
     </message>
     <message>
-        <source>5. Energy Calculations</source>
-        <translation>5. Energieberechnung</translation>
+        <source>Energy Calculations</source>
+        <translation>Energieberechnung</translation>
     </message>
     <message>
-        <source>6. Energy Savings</source>
-        <translation>6. Energieeinsparung</translation>
+        <source>Energy Savings</source>
+        <translation>Energieeinsparung</translation>
     </message>
     <message>
-        <source>7. Energy Analysis Report</source>
-        <translation>7. Energieanalysebericht</translation>
+        <source>Energy Analysis Report</source>
+        <translation>Energieanalysebericht</translation>
     </message>
 </context>
 <context>
@@ -1233,8 +1233,8 @@
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>He&amp;lp</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>

@@ -89,20 +89,26 @@ void Analysis::applyApplicationCaptions() {
 }
 
 bool Analysis::SystemDataComplete() const {
+    return !firstEmptyRequiredField();
+}
+
+std::optional<Field> Analysis::firstEmptyRequiredField() const {
     const WindowState& window = m_model.window();
     const std::optional<Choice> selected = window.checkedIn(ChoiceGroup::KnownValue);
     if (m_model.application() == Application::None || !selected)
-        return true;
+        return std::nullopt;
     const bool pump = m_model.isPump();
     const bool shaftDerived = *selected == Choice::S3;
-    const auto filled = [&](Field id) { return !window.isEmpty(id); };
-    if (pump && !(filled(Field::A120) && filled(Field::A121)))
-        return false;
-    if (!shaftDerived && !filled(Field::A122))
-        return false;
-    if (pump && !filled(Field::A123))
-        return false;
-    return filled(Field::A105) && filled(Field::A125) && filled(Field::A174) && filled(Field::A175);
+    // The design values a pump needs, the shaft power unless it is derived, and what every
+    // analysis needs, in the order the step shows them.
+    const std::pair<Field, bool> required[] = {
+        {Field::A105, true}, {Field::A125, true}, {Field::A120, pump}, {Field::A122, !shaftDerived},
+        {Field::A174, true}, {Field::A175, true}, {Field::A121, pump}, {Field::A123, pump}};
+    for (const auto& [id, needed] : required) {
+        if (needed && window.isEmpty(id))
+            return id;
+    }
+    return std::nullopt;
 }
 
 void Analysis::RecalculateAll() {

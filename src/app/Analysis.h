@@ -12,6 +12,8 @@
 #include "app/FieldBinding.h"
 #include "app/RecalculationHooks.h"
 
+#include <optional>
+
 namespace wattmere {
 
 class Analysis : public RecalculationHooks {
@@ -39,6 +41,8 @@ public:
 
     // True unless a field the system data step requires is empty.
     bool SystemDataComplete() const;
+    // The first field the system data step requires that is empty, if any.
+    std::optional<Field> firstEmptyRequiredField() const;
 
     // The recalculation driver.
     void RecalculateAll() override;

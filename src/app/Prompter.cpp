@@ -8,6 +8,8 @@ PromptAnswer safeAnswer(PromptButtons buttons) {
         return PromptAnswer::Ok;
     case PromptButtons::YesNoCancel:
     case PromptButtons::YesCancel:
+    case PromptButtons::YesAbort:
+    case PromptButtons::OkCancel:
         return PromptAnswer::Cancel;
     case PromptButtons::YesNo:
         return PromptAnswer::No;

@@ -14,7 +14,8 @@ namespace wattmere {
 enum class PromptKind { Information, Warning, Error, Confirmation };
 
 // The button sets the program's dialogs use.
-enum class PromptButtons { Ok, YesNoCancel, YesCancel, YesNo };
+// YesAbort answers Abort as Cancel: both end what asked.
+enum class PromptButtons { Ok, YesNoCancel, YesCancel, YesNo, YesAbort, OkCancel };
 
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 

@@ -13,6 +13,8 @@ PromptAnswer ScriptedPrompter::ask(const PromptMessage& message) {
 }
 
 PromptAnswer ScriptedPrompter::unscriptedAnswer(PromptButtons buttons) const {
+    if (m_policy == Policy::AnswerYes && buttons == PromptButtons::OkCancel)
+        return PromptAnswer::Ok;
     if (m_policy == Policy::AnswerYes && buttons != PromptButtons::Ok)
         return PromptAnswer::Yes;
     return safeAnswer(buttons);

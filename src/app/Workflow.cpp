@@ -190,6 +190,11 @@ void Workflow::typeIntoField(Field id, const QString& text) {
     window.setText(id, text);
 }
 
+void Workflow::pointAtFirstEmptyField() {
+    if (const std::optional<Field> empty = m_analysis.firstEmptyRequiredField())
+        emit attentionTo(*empty);
+}
+
 void Workflow::keyPressedIn(Field id) {
     if (id == Field::QNUM1)
         m_analysis.window().setModified(true);
@@ -323,6 +328,7 @@ void Workflow::CalcPanelChange() {
             if (!m_analysis.SystemDataComplete()) {
                 model.inform("IDS_22");
                 sendBackTo(steppage::systemData);
+                pointAtFirstEmptyField();
                 return;
             }
             if (!binding.ValidateSystemData(true)) {
@@ -378,6 +384,7 @@ void Workflow::DutyScreenClick() {
     AnalysisModel& model = m_analysis.model();
     if (!m_analysis.SystemDataComplete()) {
         model.inform("IDS_20");
+        pointAtFirstEmptyField();
         return;
     }
     if (!m_analysis.binding().ValidateSystemData(true))

@@ -99,6 +99,8 @@ public:
     // writes the analysis runs this first and stops when it gives false (the field refused its
     // text; the user has been told once).
     bool completeTyping();
+    // After a message about empty system data: the first empty required field gets the focus.
+    void pointAtFirstEmptyField();
     // A key pressed in a field, taken or not: on step 1's project name it is a change of the
     // analysis.
     void keyPressedIn(Field id);
@@ -144,6 +146,9 @@ signals:
     // The program setup has closed: the options in force may name another language or
     // notation.
     void optionsApplied();
+    // A message has told the user to fill in or correct this field: the view puts the focus
+    // there.
+    void attentionTo(Field field);
 
 private:
     void startAnalysis(Application application);

@@ -27,7 +27,7 @@ PromptAnswer CliPrompter::ask(const PromptMessage& message) {
     const PromptAnswer answer = ScriptedPrompter::ask(message);
     print(shownText(message));
     if (message.buttons != PromptButtons::Ok) {
-        const QString given = m_texts.answerName(answer);
+        const QString given = m_texts.answerName(answer, message.buttons);
         print(m_answersYes ? m_texts("CLI_AnsweredYes").arg(given)
                            : m_texts("CLI_AnsweredByDefault")
                                  .arg(given, m_texts.answerName(PromptAnswer::Yes)));

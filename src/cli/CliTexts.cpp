@@ -271,7 +271,7 @@ QString CliTexts::fieldName(const QString& field, const QString& parameterName) 
     return description.isEmpty() ? parameterName : description;
 }
 
-QString CliTexts::answerName(PromptAnswer answer) const {
+QString CliTexts::answerName(PromptAnswer answer, PromptButtons buttons) const {
     const char* key = MessageBoxKey::okButton;
     switch (answer) {
     case PromptAnswer::Yes:
@@ -281,7 +281,8 @@ QString CliTexts::answerName(PromptAnswer answer) const {
         key = MessageBoxKey::noButton;
         break;
     case PromptAnswer::Cancel:
-        key = MessageBoxKey::cancelButton;
+        key = buttons == PromptButtons::YesAbort ? MessageBoxKey::abortButton
+                                                 : MessageBoxKey::cancelButton;
         break;
     case PromptAnswer::Ok:
         break;

@@ -26,7 +26,8 @@ public:
     // of the program and gives the key itself, so that it shows in every test.
     QString operator()(const char* key) const;
     // The caption of an answer's button without its keyboard accelerator ("Yes", "Nein").
-    QString answerName(PromptAnswer answer) const;
+    QString answerName(PromptAnswer answer,
+                       PromptButtons buttons = PromptButtons::YesNoCancel) const;
     // How the field list names an entry field: in English the parameter name the analysis
     // files use, in German what the field holds.
     QString fieldName(const QString& field, const QString& parameterName) const;

@@ -68,6 +68,9 @@ inline constexpr int maxCustomerLinesKept = 14;
 inline constexpr int maxCustomerLineLength = 60;
 inline constexpr int maxCostLinesKept = 10;
 inline constexpr int maxCostDescriptionLength = 25;
+// What the project name and each customer field take, so that the file holds them whole.
+inline constexpr int maxProjectNameLength = 30;
+inline constexpr int maxCustomerFieldLength = 45;
 inline constexpr int maxCurrencySymbolLength = 10;
 // The line numbers of malformed parameter lines kept, so that a file of millions of them needs
 // no more memory than a damaged one.

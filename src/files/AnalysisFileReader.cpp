@@ -180,9 +180,11 @@ void AnalysisFileReader::askLine(int lineCounter, PromptKind kind,
                                  bool beepFirst) {
     if (!messages.mayAskAboutLine())
         return;
-    // Abort (offered as Cancel) ends the read after this line.
-    const PromptAnswer answer =
-        messages.ask(lineCounter, {kind, {}, text(), PromptButtons::YesCancel}, beepFirst);
+    // A line that is no parameter line at all asks OK or Cancel after its beep; a value the
+    // file cannot take asks whether to go on, Yes or Abort. Cancel and Abort end the read
+    // after this line.
+    const PromptButtons buttons = beepFirst ? PromptButtons::OkCancel : PromptButtons::YesAbort;
+    const PromptAnswer answer = messages.ask(lineCounter, {kind, {}, text(), buttons}, beepFirst);
     if (answer == PromptAnswer::Cancel)
         m_aborted = true;
 }

@@ -282,6 +282,7 @@ bool AnalysisFiles::passesSaveChecks(const char* noAnalysisKey, const char* inco
     }
     if (!current.SystemDataComplete()) {
         model.inform(incompleteKey);
+        m_workflow.pointAtFirstEmptyField();
         return false;
     }
     return current.binding().ValidateSystemData(true) && refusesEmptyFields();
@@ -290,10 +291,14 @@ bool AnalysisFiles::passesSaveChecks(const char* noAnalysisKey, const char* inco
 bool AnalysisFiles::refusesEmptyFields() {
     AnalysisModel& model = analysis().model();
     QStringList names;
+    std::optional<Field> first;
     for (int i = 0; i < countOf<Field>(); ++i) {
         const auto id = static_cast<Field>(i);
-        if (keepsEmptyOnExit(id) && model.window().isEmpty(id))
+        if (keepsEmptyOnExit(id) && model.window().isEmpty(id)) {
             names << model.slotOf(id).name;
+            if (!first)
+                first = id;
+        }
     }
     if (names.isEmpty())
         return true;
@@ -301,6 +306,7 @@ bool AnalysisFiles::refusesEmptyFields() {
         {PromptKind::Information, QStringLiteral("EmptyFieldsBeforeSave"),
          model.safeguard("EmptyFieldsBeforeSave") + u'\n' + names.join(QStringLiteral(", ")),
          PromptButtons::Ok});
+    emit m_workflow.attentionTo(*first);
     return false;
 }
 

@@ -15,19 +15,22 @@ ChartViews::ChartViews(DesktopSession& session, QWidget& root)
     const AnalysisModel& model = session.analysis.model();
     for (int i = 0; i < countOf<Chart>(); ++i) {
         const auto id = static_cast<Chart>(i);
-        QWidget* place = root.findChild<QWidget*>(nameOf(id));
-        if (!place || !place->layout())
-            continue;
-        std::unique_ptr<QChart> chart = createChart(model.window(), model.numbers(), id);
-        m_bindings[i] = chart->findChild<ChartBinding*>();
-        auto* view = new QChartView(chart.release(), place);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setAccessibleName(model.window().chart(id).titleLines.join(u' '));
-        place->layout()->addWidget(view);
-        m_views[i] = view;
-        if (id == Chart::CurveChart || id == Chart::DutyChart || id == Chart::Chart1) {
-            view->setCursor(Qt::PointingHandCursor);
-            view->viewport()->installEventFilter(this);
+        for (QWidget* place : root.findChildren<QWidget*>(nameOf(id))) {
+            if (!place->layout())
+                continue;
+            std::unique_ptr<QChart> chart = createChart(model.window(), model.numbers(), id);
+            m_bindings.push_back(chart->findChild<ChartBinding*>());
+            auto* view = new QChartView(chart.release(), place);
+            view->setRenderHint(QPainter::Antialiasing);
+            view->setAccessibleName(model.window().chart(id).titleLines.join(u' '));
+            place->layout()->addWidget(view);
+            if (m_views[i])
+                continue;
+            m_views[i] = view;
+            if (id == Chart::CurveChart || id == Chart::DutyChart || id == Chart::Chart1) {
+                view->setCursor(Qt::PointingHandCursor);
+                view->viewport()->installEventFilter(this);
+            }
         }
     }
 }

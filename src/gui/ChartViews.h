@@ -1,12 +1,14 @@
 #pragma once
-// The chart views of the window: a view of each chart of the analysis model fills the chart's
-// place on its page, and the clicks on a chart that open another panel reach the workflow.
+// The chart views of the window: a view of each chart of the analysis model fills every place
+// of that chart (a chart may stand on its graph page and beside the figures of a step), and the
+// clicks on a chart that open another panel reach the workflow.
 
 #include "app/ModelTypes.h"
 
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QChartView;
 class QWidget;
@@ -21,6 +23,7 @@ class ChartViews : public QObject {
 public:
     ChartViews(DesktopSession& session, QWidget& root);
 
+    // The chart's first view.
     QChartView* view(Chart id) const { return m_views[indexOf(id)]; }
     // Every chart again from the model, after a change it does not announce (a new notation).
     void refresh();
@@ -31,7 +34,7 @@ protected:
 private:
     DesktopSession& m_session;
     std::array<QChartView*, countOf<Chart>()> m_views{};
-    std::array<ChartBinding*, countOf<Chart>()> m_bindings{};
+    std::vector<ChartBinding*> m_bindings;
 };
 
 } // namespace wattmere

@@ -85,6 +85,16 @@ PromptAnswer GuiPrompter::ask(const PromptMessage& message) {
         no = add("Button_No", QMessageBox::NoRole);
         box.setEscapeButton(no);
         break;
+    case PromptButtons::OkCancel:
+        ok = add("Button_OK", QMessageBox::AcceptRole);
+        cancel = add("Button_Cancel", QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        break;
+    case PromptButtons::YesAbort:
+        yes = add("Button_Yes", QMessageBox::YesRole);
+        cancel = add("Button_Abort", QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        break;
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

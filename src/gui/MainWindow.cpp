@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "charts/ChartRendering.h"
+#include "files/AnalysisFileLayout.h"
 #include "files/WindowLifecycle.h"
 #include "gui/ChartViews.h"
 #include "gui/DesktopSession.h"
@@ -12,11 +13,13 @@
 #include "gui/dialogs/SmallDialogs.h"
 #include "gui/pages/Screens.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -40,6 +44,8 @@ namespace {
 
 // The client area of the window at 96 dpi; it grows with the screen's pixel density.
 constexpr QSize designSize{1000, 661};
+// What a desktop's title bar and borders take around the client area, at most.
+constexpr QSize windowFrameAllowance{16, 48};
 
 } // namespace
 
@@ -51,11 +57,13 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
     setWindowTitle(programTitle());
     m_report = new ReportCommands(session, *this);
 
-    auto* central = new QWidget(this);
+    // The screens scroll when the window is smaller than a page needs (a laptop screen, a large
+    // font scale), so that no control is ever out of reach; the window itself never grows.
+    auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 6);
     m_projectBar = buildProjectBar();
-    layout->addWidget(m_projectBar);
+    addToolBar(Qt::TopToolBarArea, m_projectBar);
     m_startScreen = new StartScreen(*this, central);
     m_introduction = new IntroductionScreen(*this, central);
     m_steps = new StepPages(*this, central);
@@ -63,7 +71,12 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
     for (QWidget* screen :
          std::initializer_list<QWidget*>{m_startScreen, m_introduction, m_steps, m_graphs})
         layout->addWidget(screen, 1);
-    setCentralWidget(central);
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ScreenArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(central);
+    setCentralWidget(area);
     buildMenus();
 
     m_binder = new ModelBinder(session.workflow, *this, this);
@@ -86,7 +99,14 @@ MainWindow::MainWindow(DesktopSession& session, QWidget* parent)
             [this] { m_lifecycle->firstStartTimerFired(); });
 
     const qreal scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
-    resize(designSize * std::max<qreal>(scale, 1.0));
+    QSize size = designSize * std::max<qreal>(scale, 1.0);
+    if (screen()) {
+        // Never larger than the screen, with room for the frame the desktop draws around it.
+        const QRect available = screen()->availableGeometry();
+        size = size.boundedTo(available.size() - windowFrameAllowance);
+        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    resize(size);
     showScreen();
 }
 
@@ -107,25 +127,29 @@ void MainWindow::showFirstTime(const QStringList& arguments) {
         m_firstStartTimer->start();
 }
 
-QWidget* MainWindow::buildProjectBar() {
-    auto* bar = new QFrame(this);
+QToolBar* MainWindow::buildProjectBar() {
+    // A tool bar: on a narrow screen the commands that do not fit are offered behind its
+    // extension button.
+    auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("PROJECTPANEL"));
-    bar->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QHBoxLayout(bar);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
     auto* caption = new QLabel(bar);
     m_captions.label(caption, QT_TR_NOOP("Project name:"));
     QLineEdit* name = makeField("QNUM", bar, false);
     name->setMinimumWidth(220);
+    name->setMaxLength(maxProjectNameLength);
     caption->setBuddy(name);
-    layout->addWidget(caption);
-    layout->addWidget(name);
+    bar->addWidget(caption);
+    bar->addWidget(name);
     Workflow& workflow = m_session.workflow;
     AnalysisFiles& files = m_session.files;
     const auto button = [&](const char* text, auto&& action) {
         QPushButton* pushButton = makeButton(m_captions, text, bar);
         pushButton->setFlat(true);
         connect(pushButton, &QPushButton::clicked, this, action);
-        layout->addWidget(pushButton);
+        bar->addWidget(pushButton);
     };
     button(QT_TR_NOOP("New Analysis"), [&workflow] { workflow.NewApp(); });
     button(QT_TR_NOOP("Energy Analysis: Fan Application"),
@@ -136,7 +160,6 @@ QWidget* MainWindow::buildProjectBar() {
     button(QT_TR_NOOP("Save Analysis"), [&files] { files.SaveFileClick(); });
     button(QT_TR_NOOP("Program setup"), [&workflow] { workflow.ProgramSetupClick(); });
     button(QT_TR_NOOP("Get Help!"), [this] { openHelp(QStringLiteral("HLP_CONTENTS")); });
-    layout->addStretch(1);
     return bar;
 }
 
@@ -201,8 +224,9 @@ void MainWindow::rebuildReopenMenu() {
     const QStringList paths = files.reopenEntries();
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         const int entry = numbers.at(i);
+        // The path as it is: an "&" in it is a character, not a shortcut.
         QAction* action = m_reopen->addAction(
-            QStringLiteral("&%1 %2").arg(entry).arg(QDir::toNativeSeparators(paths.value(i))));
+            QDir::toNativeSeparators(paths.value(i)).replace(u'&', QStringLiteral("&&")));
         action->setObjectName(QStringLiteral("HIS%1").arg(entry));
         connect(action, &QAction::triggered, this,
                 [&files, entry] { files.OpenRecentFile(entry); });
@@ -283,6 +307,19 @@ void MainWindow::printChart(Chart chart, const char* noPrinterKey) {
     renderChart(model.window(), model.numbers(), chart, painter,
                 QRectF(QPointF(page.topLeft()), QSizeF(size)));
     painter.end();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus, as Space does (a main window has no default
+    // button to take it).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled()) {
+            button->animateClick();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

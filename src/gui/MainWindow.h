@@ -13,6 +13,7 @@
 class QMenu;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace wattmere {
 
@@ -55,11 +56,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
-    QWidget* buildProjectBar();
+    QToolBar* buildProjectBar();
     void showScreen();
     void rebuildReopenMenu();
     // The window's texts, its dialogs' and its message boxes' in the language of the options.
@@ -69,7 +71,7 @@ private:
     LanguageSwitch m_language;
     Captions m_captions{staticMetaObject.className()};
     std::unique_ptr<WindowLifecycle> m_lifecycle;
-    QWidget* m_projectBar = nullptr;
+    QToolBar* m_projectBar = nullptr;
     StartScreen* m_startScreen = nullptr;
     IntroductionScreen* m_introduction = nullptr;
     StepPages* m_steps = nullptr;

@@ -84,6 +84,14 @@ ModelBinder::ModelBinder(Workflow& workflow, QWidget& root, QObject* parent)
     connect(&m_window, &WindowState::labelChanged, this, &ModelBinder::showLabel);
     connect(&m_window, &WindowState::choiceChanged, this, &ModelBinder::showChoice);
     connect(&m_window, &WindowState::panelChanged, this, &ModelBinder::showPanel);
+    // After a message about a field, the user continues in that field.
+    connect(&workflow, &Workflow::attentionTo, this, [this](Field id) {
+        QPointer<QLineEdit> edit = m_fields[indexOf(id)];
+        QTimer::singleShot(0, this, [edit] {
+            if (edit && edit->isVisible() && edit->isEnabled())
+                edit->setFocus(Qt::OtherFocusReason);
+        });
+    });
     refreshAll();
 }
 

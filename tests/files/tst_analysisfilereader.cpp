@@ -263,7 +263,7 @@ void TestAnalysisFileReader::outOfRangeValues() {
     const PromptMessage& shown = session.prompter.messages().first();
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.kind, PromptKind::Error);
-    QCOMPARE(shown.buttons, PromptButtons::YesCancel);
+    QCOMPARE(shown.buttons, PromptButtons::YesAbort);
 }
 
 void TestAnalysisFileReader::lineMessages_data() {
@@ -312,7 +312,10 @@ void TestAnalysisFileReader::lineMessages() {
     const PromptMessage& shown = session.prompter.messages().first();
     QCOMPARE(shown.text, message.arg(lineAfter(fan, fanLine4)));
     QCOMPARE(int(shown.kind), kind);
-    QCOMPARE(shown.buttons, PromptButtons::YesCancel);
+    // "Error in line" asks OK or Cancel; the other questions Yes or Abort.
+    QCOMPARE(shown.buttons, shown.text.startsWith(QStringLiteral("Error in line"))
+                                ? PromptButtons::OkCancel
+                                : PromptButtons::YesAbort);
     // The lines after it were read.
     QCOMPARE(session.slot(75).currentValue, 85000.0f);
 }

@@ -495,7 +495,9 @@ void TestReaderRobustness::questionsAboutLinesStopAtTheirLimit() {
     QCOMPARE(lineQuestions(yes.messages), shown);
     QCOMPARE(yes.messages.size(), shown + 1);
     for (const PromptMessage& message : yes.messages.first(shown))
-        QCOMPARE(message.buttons, PromptButtons::YesCancel);
+        QCOMPARE(message.buttons, message.text.startsWith(QStringLiteral("Error in line"))
+                                      ? PromptButtons::OkCancel
+                                      : PromptButtons::YesAbort);
 
     // The safe answer ends the open at the first question.
     const OpenResult safe = openBytes(bytes, Policy::Safe);

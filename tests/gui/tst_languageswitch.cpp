@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -189,10 +190,10 @@ void TestLanguageSwitch::switchingThereAndBackLeavesNothingBehind_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<QString>("firstTab");
     QTest::addColumn<QString>("secondTab");
-    QTest::newRow("English, German, English") << 0 << "2. System Data"
-                                              << "2. Anlagendaten";
-    QTest::newRow("German, English, German") << 1 << "2. Anlagendaten"
-                                             << "2. System Data";
+    QTest::newRow("English, German, English") << 0 << "System Data"
+                                              << "Anlagendaten";
+    QTest::newRow("German, English, German") << 1 << "Anlagendaten"
+                                             << "System Data";
 }
 
 void TestLanguageSwitch::switchingThereAndBackLeavesNothingBehind() {
@@ -259,7 +260,7 @@ void TestLanguageSwitch::theProgramSetupShowsInItsLanguageAndSwitchesTheWindow()
     auto* steps = program.window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
     QVERIFY(steps);
     const QString englishTab = steps->tabText(1);
-    const QString germanTab = QStringLiteral("2. Anlagendaten");
+    const QString germanTab = QStringLiteral("Anlagendaten");
 
     // One program, three showings in a row: each shows in the language the one before left.
     struct Showing {
@@ -321,7 +322,8 @@ void TestLanguageSwitch::codeSetCaptionsSurviveASwitch() {
     };
     const QStringList before = entries();
     QCOMPARE(before.size(), 2);
-    QVERIFY(before[0].startsWith(QStringLiteral("HIS1 &1 ")));
+    // An entry shows its path, nothing before it.
+    QCOMPARE(before[0], QStringLiteral("HIS1 ") + QDir::toNativeSeparators(paths[0]));
     QCOMPARE(reopen->title(), QStringLiteral("Reopen"));
 
     chooseLanguage(s, 1);

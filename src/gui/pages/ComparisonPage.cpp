@@ -49,7 +49,7 @@ ComparisonPage::ComparisonPage(MainWindow& window, QWidget* parent) : QWidget(pa
             &workflow, [&workflow] { workflow.analysis().binding().restoreCostDefaults(); });
     connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("He&lp"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_3")); });
     connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoForwardButtonClick);

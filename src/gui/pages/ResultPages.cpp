@@ -118,8 +118,12 @@ EnergyPage::EnergyPage(MainWindow& window, QWidget* parent) : QWidget(parent) {
     QGroupBox* results = makeSection(m_captions, QT_TR_NOOP("Yearly Energy"), this);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->addWidget(table);
-    layout->addWidget(results);
-    layout->addStretch(1);
+    resultsLayout->addStretch(1);
+    // The power each system needs beside the table of its energy.
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(results);
+    figures->addWidget(makeChartPlace("PowerChart1", this, 260), 1);
+    layout->addLayout(figures, 1);
 
     auto* buttons = new ButtonRow(m_captions, this);
     connect(buttons->left(QT_TR_NOOP("Power Graphs"), "BitBtn29"), &QPushButton::clicked, &workflow,
@@ -128,7 +132,7 @@ EnergyPage::EnergyPage(MainWindow& window, QWidget* parent) : QWidget(parent) {
             &workflow, [&workflow] { workflow.openGraphs(GraphButton::AnnualEnergyGraphs); });
     connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("He&lp"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_5")); });
     connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoForwardButtonClick);
@@ -190,17 +194,21 @@ SavingsPage::SavingsPage(MainWindow& window, QWidget* parent) : QWidget(parent) 
     savingsRows.layout()->addWidget(lowSpeed, savingsRows.row(), 0, 1, 3);
     savingsRows.skip();
 
-    panelLayout->addWidget(costs, 1);
-    panelLayout->addWidget(savings, 1);
-    layout->addWidget(panel);
-    layout->addStretch(1);
+    // The figures one above the other, the payback over the years beside them.
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(costs);
+    figures->addWidget(savings);
+    figures->addStretch(1);
+    panelLayout->addLayout(figures);
+    panelLayout->addWidget(makeChartPlace("PayBackChart1", panel, 260), 1);
+    layout->addWidget(panel, 1);
 
     auto* buttons = new ButtonRow(m_captions, this);
     connect(buttons->left(QT_TR_NOOP("Payback Graph"), "GraphStep6"), &QPushButton::clicked,
             &workflow, [&workflow] { workflow.openGraphs(GraphButton::PaybackGraph); });
     connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("He&lp"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_6")); });
     connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoForwardButtonClick);

@@ -153,7 +153,7 @@ IntroductionScreen::IntroductionScreen(MainWindow& window, QWidget* parent) : QW
     });
     layout->addWidget(m_show);
     auto* buttons = new ButtonRow(m_captions, this);
-    connect(buttons->left(QT_TR_NOOP("&Cancel Analysis")), &QPushButton::clicked, &workflow,
+    connect(buttons->left(QT_TR_NOOP("Ca&ncel Analysis")), &QPushButton::clicked, &workflow,
             &Workflow::cancelAnalysis);
     connect(buttons->right(QT_TR_NOOP("&Continue to Step 1.")), &QPushButton::clicked, &workflow,
             &Workflow::continueToStep1);
@@ -178,12 +178,12 @@ StepPages::StepPages(MainWindow& window, QWidget* parent) : QTabWidget(parent) {
         page->setObjectName(QString::fromLatin1(name));
         addTab(page, QString());
     }
-    m_captions.tab(this, 0, QT_TR_NOOP("1. Customer Information"));
-    m_captions.tab(this, 1, QT_TR_NOOP("2. System Data"));
-    m_captions.tab(this, 2, QT_TR_NOOP("3./4. Comparison and Costs"));
-    m_captions.tab(this, 3, QT_TR_NOOP("5. Energy Calculations"));
-    m_captions.tab(this, 4, QT_TR_NOOP("6. Energy Savings"));
-    m_captions.tab(this, 5, QT_TR_NOOP("7. Energy Analysis Report"));
+    m_captions.tab(this, 0, QT_TR_NOOP("Customer Information"));
+    m_captions.tab(this, 1, QT_TR_NOOP("System Data"));
+    m_captions.tab(this, 2, QT_TR_NOOP("Comparison and Costs"));
+    m_captions.tab(this, 3, QT_TR_NOOP("Energy Calculations"));
+    m_captions.tab(this, 4, QT_TR_NOOP("Energy Savings"));
+    m_captions.tab(this, 5, QT_TR_NOOP("Energy Analysis Report"));
     m_pageCaptions = {&customer->captions(), &systemData->captions(), &comparison->captions(),
                       &energy->captions(),   &savings->captions(),    &report->captions()};
 

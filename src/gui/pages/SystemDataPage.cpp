@@ -25,12 +25,17 @@ QRadioButton* makeRadio(const char* name, QWidget* parent) {
 } // namespace
 
 SystemDataPage::SystemDataPage(MainWindow& window, QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
+    // The page's panels share one place; the enlarged chart lies over the curve data it
+    // enlarges, which stays open beneath it.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildSystemData(window));
-    layout->addWidget(buildDutyCycle(window));
-    layout->addWidget(buildAdvanced(window));
-    layout->addWidget(buildEnlargedChart(window));
+    layout->addWidget(buildSystemData(window), 0, 0);
+    layout->addWidget(buildDutyCycle(window), 0, 0);
+    layout->addWidget(buildAdvanced(window), 0, 0);
+    QWidget* enlarged = buildEnlargedChart(window);
+    enlarged->setAutoFillBackground(true);
+    layout->addWidget(enlarged, 0, 0);
+    enlarged->raise();
 }
 
 QWidget* SystemDataPage::buildSystemData(MainWindow& window) {
@@ -117,7 +122,7 @@ QWidget* SystemDataPage::buildSystemData(MainWindow& window) {
             [&window] { window.printChart(Chart::CurveChart, "IDS_31"); });
     connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoBackButtonClick);
-    connect(buttons->right(QT_TR_NOOP("&Help"), "HelpButton"), &QPushButton::clicked, &window,
+    connect(buttons->right(QT_TR_NOOP("He&lp"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_2")); });
     connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoForwardButtonClick);
