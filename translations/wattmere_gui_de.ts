@@ -212,6 +212,10 @@
         <source>Other 3:</source>
         <translation>Sonstige 3:</translation>
     </message>
+    <message>
+        <source>Help on Costs</source>
+        <translation>Hilfe zu den Kosten</translation>
+    </message>
 </context>
 <context>
     <name>wattmere::CustomerPage</name>
@@ -1311,6 +1315,13 @@
     <message>
         <source>&amp;Go Back to Advanced Mode</source>
         <translation>&amp;Zurück zum erweiterten Modus</translation>
+    </message>
+</context>
+<context>
+    <name>SplashPicture</name>
+    <message>
+        <source>Energy savings of variable-speed drives for HVAC fans and pumps</source>
+        <translation>Energieeinsparung durch Frequenzumrichter an Ventilatoren und Pumpen der Gebäudetechnik</translation>
     </message>
 </context>
 </TS>

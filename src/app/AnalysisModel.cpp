@@ -38,6 +38,11 @@ void AnalysisModel::applyWordCaptions() {
     for (const auto& [id, key] : choices)
         m_window.setCaption(id, word(key));
     m_window.setCaption(Label::Label11, word("Flow_Caption"));
+    // The design limits note keeps whether it shows; what it says follows the language.
+    for (Label limits : {Label::SurgeLabel, Label::SurgeLabel2}) {
+        if (!m_window.caption(limits).isEmpty())
+            m_window.setCaption(limits, word("System_Design_Limits"));
+    }
     m_window.setCaption(Label::NOTE1, word("Check_Word"));
     // The series titles, with the blank their design gives some of them.
     const std::tuple<Series, const char*, bool> titles[] = {

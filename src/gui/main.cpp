@@ -3,9 +3,11 @@
 #include "gui/DesktopSession.h"
 #include "gui/GuiPrompter.h"
 #include "gui/MainWindow.h"
+#include "gui/SplashPicture.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSplashScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,6 +19,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("com.orvek.wattmere"),
                          QIcon(QStringLiteral(":/icons/com.orvek.wattmere.svg"))));
+
+    // The splash window while the program starts; a click on it hides it.
+    QSplashScreen splash(wattmere::splashPicture(), Qt::WindowStaysOnTopHint);
+    splash.show();
+    QApplication::processEvents();
 
     wattmere::GuiPrompter prompter;
     wattmere::DesktopSession session(prompter, wattmere::SettingsStore::userStore());
@@ -31,6 +38,7 @@ int main(int argc, char* argv[]) {
         },
         [&window] { window.openHelp(QStringLiteral("SETUP")); });
     window.show();
+    splash.finish(&window);
     window.showFirstTime(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 // "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
 
 #include "GuiSession.h"
+#include "gui/SplashPicture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     const QString prefix = arguments.at(2);
     const bool german = arguments.value(3) == u"de";
 
+    splashPicture().save(folder.filePath(prefix + QStringLiteral("-00-splash.png")));
     GuiSession s;
     if (german) {
         s.session.options.language = Language::German;

@@ -49,8 +49,11 @@ ComparisonPage::ComparisonPage(MainWindow& window, QWidget* parent) : QWidget(pa
             &workflow, [&workflow] { workflow.analysis().binding().restoreCostDefaults(); });
     connect(buttons->right(QT_TR_NOOP("&Go Back"), "GoBackButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoBackButtonClick);
+    // The page holds two steps, each with its help: the comparison system and the costs.
     connect(buttons->right(QT_TR_NOOP("He&lp"), "HelpButton"), &QPushButton::clicked, &window,
             [&window] { window.openHelp(QStringLiteral("STEP_3")); });
+    connect(buttons->right(QT_TR_NOOP("Help on Costs"), "CostsHelpButton"), &QPushButton::clicked,
+            &window, [&window] { window.openHelp(QStringLiteral("STEP_4")); });
     connect(buttons->right(QT_TR_NOOP("&Continue"), "ContinueButton"), &QPushButton::clicked,
             &workflow, &Workflow::GoForwardButtonClick);
     layout->addLayout(buttons, 3, 0, 1, 2);
