@@ -64,7 +64,9 @@ QWidget* ComparisonPage::buildComparison(MainWindow& window) {
     QGroupBox* box = makeSection(m_captions, QT_TR_NOOP("Select Comparison System"), this);
     auto* layout = new QGridLayout(box);
     int row = 0;
-    for (const char* name : {"R1", "R2", "R4", "R5"})
+    // A fan's inlet guide vanes stand above the outlet dampers; a pump has none, and its
+    // throttling valve takes their place.
+    for (const char* name : {"R1", "R2", "R5", "R4"})
         layout->addWidget(makeRadio(name, box), row++, 0);
     layout->addWidget(makeRadio("R3", box), row, 0);
     QPushButton* data = makeButton(m_captions, QT_TR_NOOP("&Data"), box, "Motor_2_Speed_Data");
