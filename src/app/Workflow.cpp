@@ -192,7 +192,7 @@ void Workflow::typeIntoField(Field id, const QString& text) {
 
 void Workflow::pointAtFirstEmptyField() {
     if (const std::optional<Field> empty = m_analysis.firstEmptyRequiredField())
-        emit attentionTo(*empty);
+        pointAt(*empty);
 }
 
 void Workflow::keyPressedIn(Field id) {

@@ -99,6 +99,8 @@ public:
     // writes the analysis runs this first and stops when it gives false (the field refused its
     // text; the user has been told once).
     bool completeTyping();
+    // After a message about a field: it gets the focus (the view is told).
+    void pointAt(Field field) { emit attentionTo(field); }
     // After a message about empty system data: the first empty required field gets the focus.
     void pointAtFirstEmptyField();
     // A key pressed in a field, taken or not: on step 1's project name it is a change of the

@@ -306,7 +306,7 @@ bool AnalysisFiles::refusesEmptyFields() {
         {PromptKind::Information, QStringLiteral("EmptyFieldsBeforeSave"),
          model.safeguard("EmptyFieldsBeforeSave") + u'\n' + names.join(QStringLiteral(", ")),
          PromptButtons::Ok});
-    emit m_workflow.attentionTo(*first);
+    m_workflow.pointAt(*first);
     return false;
 }
 

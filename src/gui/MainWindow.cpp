@@ -145,11 +145,11 @@ QToolBar* MainWindow::buildProjectBar() {
     bar->addWidget(name);
     Workflow& workflow = m_session.workflow;
     AnalysisFiles& files = m_session.files;
-    const auto button = [&](const char* text, auto&& action) {
-        QPushButton* pushButton = makeButton(m_captions, text, bar);
-        pushButton->setFlat(true);
-        connect(pushButton, &QPushButton::clicked, this, action);
-        bar->addWidget(pushButton);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto button = [&](const char* text, auto&& slot) {
+        QAction* action = bar->addAction(QString());
+        m_captions.action(action, text);
+        connect(action, &QAction::triggered, this, slot);
     };
     button(QT_TR_NOOP("New Analysis"), [&workflow] { workflow.NewApp(); });
     button(QT_TR_NOOP("Energy Analysis: Fan Application"),
@@ -336,6 +336,12 @@ void MainWindow::changeEvent(QEvent* event) {
         m_startScreen->captions().retranslate();
         m_introduction->captions().retranslate();
         m_graphs->captions().retranslate();
+        // The tool bar keeps the widths of its commands' former captions until it is shown
+        // anew.
+        if (m_projectBar->isVisible()) {
+            m_projectBar->hide();
+            m_projectBar->show();
+        }
     }
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {

@@ -14,6 +14,18 @@
 
 namespace wattmere::testing {
 
+// The settings every window test starts from, in the session's temporary store: no first-start
+// question, no introduction screen or setup overview, the notation 999,999.99; then the options
+// loaded and the analysis window's model created.
+inline void prepareTestSession(DesktopSession& session) {
+    session.store.WriteInteger(QStringLiteral("PRG"), QStringLiteral("MC"), 0);
+    session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L8"), 0);
+    session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L9"), 0);
+    session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("NTU"), 1);
+    session.loadOptions();
+    session.analysis.create();
+}
+
 struct GuiSession {
     QTemporaryDir folder;
     ScriptedPrompter prompter;
@@ -22,12 +34,7 @@ struct GuiSession {
     MainWindow window{session};
 
     explicit GuiSession(bool show = true) {
-        session.store.WriteInteger(QStringLiteral("PRG"), QStringLiteral("MC"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L8"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L9"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("NTU"), 1);
-        session.loadOptions();
-        session.analysis.create();
+        prepareTestSession(session);
         if (show) {
             window.show();
             window.showFirstTime({});

@@ -1,8 +1,8 @@
 // Pictures of every screen and panel of the window, for looking at them as a user would: the
 // start screen, each step page of the fan example, the duty cycle, curve data, enlarged chart
 // and two-speed panels and the graph pages, in English or German. Also lists every visible
-// control that lies outside the window's visible area. Not a test: run it under the offscreen
-// platform with the screen to look at, for example
+// control that lies outside the window's visible area or clips its caption. Not a test: run it
+// under the offscreen platform with the screen to look at, for example
 //
 //   QT_QPA_PLATFORM=offscreen:configfile=screen.json QT_SCALE_FACTOR=1.5
 //   window_screenshots <folder> <prefix> [de]
@@ -10,6 +10,7 @@
 // with screen.json {"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 768,
 // "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
 
+#include "DialogFit.h"
 #include "GuiSession.h"
 #include "gui/SplashPicture.h"
 
@@ -21,29 +22,6 @@
 
 using namespace wattmere;
 using namespace wattmere::testing;
-
-namespace {
-
-// Visible controls that lie outside the window's client area (unreachable without resizing).
-QStringList outsideControls(QWidget& window) {
-    QStringList outside;
-    const QRect area = window.rect();
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->objectName().isEmpty() ||
-            !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)))
-            continue;
-        // A control inside a scroll area is reachable by scrolling.
-        bool scrolled = false;
-        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
-            scrolled = scrolled || parent->inherits("QScrollArea");
-        const QRect rect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        if (!scrolled && !area.contains(rect))
-            outside << widget->objectName();
-    }
-    return outside;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -76,10 +54,8 @@ int main(int argc, char* argv[]) {
         const QSize needed = s.window.minimumSizeHint();
         qInfo("%s: window %dx%d, needs at least %dx%d", qPrintable(name), s.window.width(),
               s.window.height(), needed.width(), needed.height());
-        const QStringList outside = outsideControls(s.window);
-        if (!outside.isEmpty())
-            qInfo("%s: outside the window: %s", qPrintable(name),
-                  qPrintable(outside.join(QStringLiteral(", "))));
+        if (const QString unfit = unfitControls(s.window); !unfit.isEmpty())
+            qInfo("%s:\n%s", qPrintable(name), qPrintable(unfit));
     };
     take(QStringLiteral("start"));
 

@@ -55,11 +55,12 @@ void TestHelpPages::noHelpFolderGivesNoPage() {
 
 void TestHelpPages::everyEnglishPageHasAGermanPage() {
     const QDir pages(QStringLiteral(WATTMERE_HELP_PAGES));
-    const QStringList english =
-        QDir(pages.filePath(QStringLiteral("en"))).entryList({QStringLiteral("*.html")}, QDir::Files);
+    const QStringList english = QDir(pages.filePath(QStringLiteral("en")))
+                                    .entryList({QStringLiteral("*.html")}, QDir::Files);
     QVERIFY(!english.isEmpty());
     for (const QString& page : english)
-        QVERIFY2(QFileInfo(pages.filePath(QStringLiteral("de/") + page)).isFile(), qPrintable(page));
+        QVERIFY2(QFileInfo(pages.filePath(QStringLiteral("de/") + page)).isFile(),
+                 qPrintable(page));
 }
 
 QTEST_MAIN(TestHelpPages)

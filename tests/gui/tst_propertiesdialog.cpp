@@ -260,8 +260,8 @@ void TestPropertiesDialog::fitsALaptopScreen() {
     QTemporaryDir folder;
     SettingsStore store(folder.filePath(QStringLiteral("s.ini")));
     store.WriteLines(keys::user, keys::companyInfo,
-                     {QStringLiteral("Keller Haustechnik AG"), QStringLiteral("Industriestrasse 12"),
-                      QStringLiteral("8005 Zürich")});
+                     {QStringLiteral("Keller Haustechnik AG"),
+                      QStringLiteral("Industriestrasse 12"), QStringLiteral("8005 Zürich")});
     Options options;
     options.logoFile = writePicture(folder, "logo.png", {300, 90});
     // The program makes the dialog once, in the language of its start, and keeps it: the

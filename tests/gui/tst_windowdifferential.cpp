@@ -37,12 +37,7 @@ struct HeadlessSession {
     WindowLifecycle lifecycle{session.workflow, session.files, session.store, session.options};
 
     HeadlessSession() {
-        session.store.WriteInteger(QStringLiteral("PRG"), QStringLiteral("MC"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L8"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("L9"), 0);
-        session.store.WriteInteger(QStringLiteral("PROGRAM"), QStringLiteral("NTU"), 1);
-        session.loadOptions();
-        session.analysis.create();
+        prepareTestSession(session);
         lifecycle.FormShow({});
     }
     Workflow& workflow() { return session.workflow; }

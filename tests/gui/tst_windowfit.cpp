@@ -1,8 +1,9 @@
-// The window on a laptop screen: never larger than the screen, the same size when an analysis
-// opens, every page within the design size without scrolling, every control reachable; each
-// page's Alt+letters unique together with the menu bar's; Enter presses the focused button; the
-// focus goes to the field a message asks for.
+// The window on a laptop screen (1024 x 768 at 96 dpi): never larger than the screen, the same size
+// when an analysis opens, every page within the design size without scrolling, every control
+// reachable; each page's Alt+letters unique together with the menu bar's; Enter presses the focused
+// button; the focus goes to the field a message asks for.
 
+#include "DialogFit.h"
 #include "GuiSession.h"
 #include "Mnemonics.h"
 
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace wattmere;
 using namespace wattmere::testing;
@@ -52,9 +55,11 @@ class TestWindowFit : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void theWindowFitsTheScreenAndKeepsItsSize();
+    void everyPageFitsTheDesignSize_data();
     void everyPageFitsTheDesignSize();
     void eachPageHasItsOwnLetters_data();
     void eachPageHasItsOwnLetters();
+    void theProjectBarFollowsTheLanguage();
     void enterPressesTheFocusedButton();
     void aMessageAboutEmptyDataFocusesTheField();
 };
@@ -71,11 +76,22 @@ void TestWindowFit::theWindowFitsTheScreenAndKeepsItsSize() {
     QCOMPARE(s.window.size(), before);
 }
 
+void TestWindowFit::everyPageFitsTheDesignSize_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("German") << Language::German;
+}
+
 // At the client size of the window's design (1000 x 661 at 96 dpi) every page, panel and screen
-// shows whole: the scroll area around the screens needs no scroll bar.
+// shows whole, in either language: the scroll area around the screens needs no scroll bar.
 void TestWindowFit::everyPageFitsTheDesignSize() {
+    QFETCH(Language, language);
     GuiSession s;
-    s.window.resize(1000, 661);
+    s.session.options.language = language;
+    s.session.workflow.applyOptions();
+    emit s.session.workflow.optionsApplied();
+    // On the laptop screen the window opens at its design size.
+    QCOMPARE(s.window.size(), QSize(1000, 661));
     auto* area = s.widget<QScrollArea>(QStringLiteral("ScreenArea"));
     QVERIFY(area);
     const auto fits = [&](const char* what) {
@@ -140,6 +156,25 @@ void TestWindowFit::eachPageHasItsOwnLetters() {
     }
 }
 
+// The project bar's commands take the width of their captions in the language switched to.
+void TestWindowFit::theProjectBarFollowsTheLanguage() {
+    GuiSession s;
+    s.session.options.language = Language::German;
+    s.session.workflow.applyOptions();
+    emit s.session.workflow.optionsApplied();
+    QApplication::processEvents();
+    auto* bar = s.widget<QToolBar>(QStringLiteral("PROJECTPANEL"));
+    QVERIFY(bar);
+    int shown = 0;
+    for (QToolButton* command : bar->findChildren<QToolButton*>()) {
+        if (!command->isVisible() || command->text().isEmpty())
+            continue;
+        ++shown;
+        QVERIFY2(command->width() >= command->sizeHint().width(), qPrintable(command->text()));
+    }
+    QVERIFY(shown >= 3);
+}
+
 void TestWindowFit::enterPressesTheFocusedButton() {
     GuiSession s;
     s.prompter.queueFile(fanExample);
@@ -163,5 +198,5 @@ void TestWindowFit::aMessageAboutEmptyDataFocusesTheField() {
     QTRY_VERIFY(s.window.binder().field(Field::A105)->hasFocus());
 }
 
-QTEST_MAIN(TestWindowFit)
+WATTMERE_LAPTOP_SCREEN_TEST_MAIN(TestWindowFit)
 #include "tst_windowfit.moc"

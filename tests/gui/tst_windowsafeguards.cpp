@@ -85,6 +85,14 @@ QString copyOf(const QTemporaryDir& folder, const QString& example, const QStrin
     return path;
 }
 
+// A copy of the fan example opened through the window's dialog, on the page given; its path.
+QString openFanCopy(GuiSession& s, const QTemporaryDir& folder, int page) {
+    const QString path = copyOf(folder, fanExample, QStringLiteral("fan.KVX"));
+    openThroughDialog(s, path);
+    s.session.workflow.selectPage(page);
+    return path;
+}
+
 // The fan analysis in SI units (Pa, m3/h, kW, EUR) that the command line's example makes,
 // saved by the program.
 QString siFanAnalysis(const QTemporaryDir& folder) {
@@ -289,10 +297,8 @@ void TestWindowSafeguards::aFailedSaveKeepsTheAnalysisOpen() {
 
 void TestWindowSafeguards::savingCompletesTheFieldBeingTyped() {
     QTemporaryDir folder;
-    const QString path = copyOf(folder, fanExample, QStringLiteral("fan.KVX"));
     GuiSession s;
-    openThroughDialog(s, path);
-    s.session.workflow.selectPage(steppage::systemData);
+    const QString path = openFanCopy(s, folder, steppage::systemData);
     typeWithoutLeaving(s, "A101", QStringLiteral("30"));
     s.prompter.clear();
     shortcut(s, Qt::Key_S, Qt::ControlModifier);
@@ -312,8 +318,7 @@ void TestWindowSafeguards::savingCompletesTheFieldBeingTyped() {
 void TestWindowSafeguards::pastedTextPassesTheKeyFilter() {
     QTemporaryDir folder;
     GuiSession s;
-    openThroughDialog(s, copyOf(folder, fanExample, QStringLiteral("fan.KVX")));
-    s.session.workflow.selectPage(steppage::systemData);
+    openFanCopy(s, folder, steppage::systemData);
     QLineEdit* cost = field(s, "A104");
     cost->setFocus(Qt::OtherFocusReason);
     cost->selectAll();
@@ -328,10 +333,8 @@ void TestWindowSafeguards::pastedTextPassesTheKeyFilter() {
 
 void TestWindowSafeguards::anEmptyFieldIsNotSavedAsZero() {
     QTemporaryDir folder;
-    const QString path = copyOf(folder, fanExample, QStringLiteral("fan.KVX"));
     GuiSession s;
-    openThroughDialog(s, path);
-    s.session.workflow.selectPage(steppage::systemData);
+    const QString path = openFanCopy(s, folder, steppage::systemData);
     typeInto(s, "A109", QString());
     QVERIFY(field(s, "A109")->text().isEmpty());
     s.prompter.clear();

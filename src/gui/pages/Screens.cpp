@@ -95,7 +95,8 @@ StartScreen::StartScreen(MainWindow& window, QWidget* parent) : QWidget(parent) 
     m_captions.label(purpose, QT_TR_NOOP("Energy savings of variable-speed drives for HVAC fans "
                                          "and pumps"));
     purpose->setAlignment(Qt::AlignHCenter);
-    welcome->addWidget(purpose, 0, Qt::AlignHCenter);
+    purpose->setWordWrap(true);
+    welcome->addWidget(purpose);
     welcome->addSpacing(24);
     auto* start = new QLabel(this);
     m_captions.label(start, QT_TR_NOOP("Start a fan or pump analysis, or open a saved one, from "
