@@ -6,6 +6,8 @@
 #include "DialogFit.h"
 #include "GuiSession.h"
 #include "Mnemonics.h"
+#include "gui/LanguageSwitch.h"
+#include "gui/dialogs/SmallDialogs.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,6 +62,8 @@ private slots:
     void eachPageHasItsOwnLetters_data();
     void eachPageHasItsOwnLetters();
     void theProjectBarFollowsTheLanguage();
+    void theSetupOverviewHasItsOwnLetters_data();
+    void theSetupOverviewHasItsOwnLetters();
     void enterPressesTheFocusedButton();
     void aMessageAboutEmptyDataFocusesTheField();
 };
@@ -173,6 +177,20 @@ void TestWindowFit::theProjectBarFollowsTheLanguage() {
         QVERIFY2(command->width() >= command->sizeHint().width(), qPrintable(command->text()));
     }
     QVERIFY(shown >= 3);
+}
+
+void TestWindowFit::theSetupOverviewHasItsOwnLetters_data() {
+    eachPageHasItsOwnLetters_data();
+}
+
+// The overview shown before a new analysis: "Cancel" and "Continue" answer to different letters.
+void TestWindowFit::theSetupOverviewHasItsOwnLetters() {
+    QFETCH(Language, language);
+    LanguageSwitch switcher;
+    switcher.apply(language);
+    SetupOverviewDialog overview(SetupOverview{});
+    const QString clashes = duplicateMnemonics(overview);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes));
 }
 
 void TestWindowFit::enterPressesTheFocusedButton() {

@@ -86,7 +86,7 @@ SetupOverviewDialog::SetupOverviewDialog(const SetupOverview& overview, QWidget*
     layout->addWidget(m_show);
     auto* buttons = new QHBoxLayout;
     QPushButton* change = makeButton(m_captions, QT_TR_NOOP("Change setup"), this);
-    QPushButton* cancel = makeButton(m_captions, QT_TR_NOOP("&Cancel"), this);
+    QPushButton* cancel = makeButton(m_captions, QT_TR_NOOP("Ca&ncel"), this);
     QPushButton* next = makeButton(m_captions, QT_TR_NOOP("&Continue"), this);
     next->setDefault(true);
     connect(change, &QPushButton::clicked, this, [this] {
